@@ -1,0 +1,5 @@
+#include "app/app_main.hpp"
+
+namespace app {
+int RunApp(int, char**) { return 0; }
+}
