@@ -1,0 +1,215 @@
+#include "engine/platform/file_system.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+#include "engine/platform/log.hpp"
+
+namespace engine::fs {
+namespace {
+namespace stdfs = std::filesystem;
+
+constexpr std::size_t kWriteChunk = 64 * 1024;
+
+std::mutex g_faultMutex;
+std::function<bool(std::size_t)> g_writeFault;
+
+std::function<bool(std::size_t)> CurrentWriteFault() {
+  std::lock_guard lock(g_faultMutex);
+  return g_writeFault;
+}
+
+std::string Reason(int err) { return std::error_code(err, std::system_category()).message(); }
+
+void LogFailure(std::string_view what, const std::string& path, const std::string& reason) {
+  LogError(std::string(what) + " " + path + ": " + reason);
+}
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A fresh name beside the target, so the final rename stays within one file system. O_EXCL keeps
+// a leftover from a crash, or another writer, from being reused.
+int CreateTempFile(const std::string& path, std::string& tempPath) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    tempPath = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Answers 0 or the errno of the failure.
+int WriteFully(int fd, const char* data, std::size_t size) {
+  const auto fault = CurrentWriteFault();
+  std::size_t done = 0;
+  for (;;) {
+    if (fault && fault(done)) return ENOSPC;
+    if (done == size) return 0;
+    const ssize_t written = ::write(fd, data + done, std::min(kWriteChunk, size - done));
+    if (written < 0 && errno != EINTR) return errno;
+    if (written > 0) done += static_cast<std::size_t>(written);
+  }
+}
+
+// Makes the rename itself durable. Best effort: the new file is already in place.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool WriteAtomically(const std::string& path, const char* data, std::size_t size) {
+  std::string tempPath;
+  const int fd = CreateTempFile(path, tempPath);
+  if (fd < 0) {
+    LogFailure("cannot write", path, Reason(errno));
+    return false;
+  }
+  int err = WriteFully(fd, data, size);
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(tempPath.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(tempPath.c_str());
+    LogFailure("cannot write", path, Reason(err));
+    return false;
+  }
+  SyncFolder(FolderOf(path));
+  return true;
+}
+
+template <class Iterator>
+void CollectFiles(const std::string& folder, std::string_view pattern,
+                  std::vector<std::string>& files) {
+  std::error_code ec;
+  for (Iterator it(folder, stdfs::directory_options::skip_permission_denied, ec);
+       !ec && it != Iterator(); it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) &&
+        MatchesPattern(it->path().filename().string(), pattern))
+      files.push_back(it->path().string());
+  }
+  if (ec) LogFailure("cannot list", folder, ec.message());
+}
+}  // namespace
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return stdfs::exists(path, ec);
+}
+
+bool IsDirectory(const std::string& path) {
+  std::error_code ec;
+  return stdfs::is_directory(path, ec);
+}
+
+std::optional<std::string> ReadAllText(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) LogFailure("cannot read", path, Reason(errno));
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[16 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      LogFailure("cannot read", path, Reason(errno));
+      ::close(fd);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return text;
+}
+
+bool WriteAllText(const std::string& path, std::string_view text) {
+  return WriteAtomically(path, text.data(), text.size());
+}
+
+bool WriteAllBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
+  return WriteAtomically(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool CreateDirectory(const std::string& path) {
+  std::error_code ec;
+  stdfs::create_directories(path, ec);
+  if (IsDirectory(path)) return true;
+  LogFailure("cannot create folder", path, ec ? ec.message() : "not a folder");
+  return false;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, bool recursive,
+                                   std::string_view pattern) {
+  std::vector<std::string> files;
+  if (!IsDirectory(folder)) return files;
+  if (recursive)
+    CollectFiles<stdfs::recursive_directory_iterator>(folder, pattern, files);
+  else
+    CollectFiles<stdfs::directory_iterator>(folder, pattern, files);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  // Greedy scan that backtracks to the last '*' on a mismatch: linear in practice.
+  std::size_t n = 0, p = 0, star = std::string_view::npos, starName = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      starName = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool Remove(const std::string& path) {
+  std::error_code ec;
+  stdfs::remove(path, ec);
+  if (!ec) return true;
+  LogFailure("cannot remove", path, ec.message());
+  return false;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  stdfs::rename(from, to, ec);
+  if (!ec) return true;
+  LogError("cannot rename " + from + " to " + to + ": " + ec.message());
+  return false;
+}
+
+namespace testing {
+void SetWriteFault(std::function<bool(std::size_t bytesSoFar)> fault) {
+  std::lock_guard lock(g_faultMutex);
+  g_writeFault = std::move(fault);
+}
+}  // namespace testing
+
+}  // namespace engine::fs
