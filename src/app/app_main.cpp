@@ -1,5 +1,56 @@
 #include "app/app_main.hpp"
 
+#include <cstdio>
+#include <vector>
+
+#include "app/options.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/ui/canvas.hpp"
+
 namespace app {
-int RunApp(int, char**) { return 0; }
+
+int RunApp(int argc, char** argv) {
+  std::string error;
+  const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::fprintf(stderr, "fifty-kitchens: %s\n%s", error.c_str(), Usage());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(Usage(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("fifty-kitchens %s\n", FK_VERSION);
+    return 0;
+  }
+
+  engine::EngineConfig config;
+  config.headless = options->headless;
+  config.width = options->width;
+  config.height = options->height;
+  config.assetsRoot = options->assets;
+  config.dataDir = options->dataDir;
+  if (!options->lang.empty()) {
+    config.language = engine::ParseLanguageCode(options->lang);
+    if (!config.language) {
+      std::fprintf(stderr, "fifty-kitchens: unknown language code '%s'\n%s", options->lang.c_str(), Usage());
+      return 2;
+    }
+  }
+
+  engine::Engine eng(config);
+  if (!eng.Start(error)) {
+    std::fprintf(stderr, "fifty-kitchens: cannot open a window (%s); run with --headless\n", error.c_str());
+    return 1;
+  }
+  engine::GameObject* canvas = eng.world().CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+
+  eng.Run(options->frames);
+  if (!options->screenshot.empty() && !eng.SaveScreenshot(options->screenshot)) return 1;
+  return 0;
 }
+
+}  // namespace app

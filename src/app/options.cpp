@@ -1,0 +1,81 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+namespace app {
+namespace {
+bool ParseLong(const std::string& text, long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  long lw = 0, lh = 0;
+  if (x == std::string::npos || !ParseLong(text.substr(0, x), lw) || !ParseLong(text.substr(x + 1), lh)) return false;
+  if (lw < 16 || lh < 16 || lw > 8192 || lh > 8192) return false;
+  w = static_cast<int>(lw);
+  h = static_cast<int>(lh);
+  return true;
+}
+}  // namespace
+
+const char* Usage() {
+  return "usage: fifty-kitchens [options]\n"
+         "  --headless          run without a window or sound device, on a 60 Hz virtual clock\n"
+         "  --frames N          run N frames, then exit\n"
+         "  --size WxH          drawing size in pixels of a headless run (default 640x1136)\n"
+         "  --screenshot FILE   write the last drawn frame to FILE (PNG) at exit\n"
+         "  --data-dir DIR      keep saves and settings in DIR\n"
+         "  --lang CODE         game language (ch, tw, jp, ko, en, ...) instead of the system's\n"
+         "  --assets DIR        content folder (default: assets next to the executable)\n"
+         "  --help              show this help\n"
+         "  --version           show the version\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseLong(v, o.frames) || o.frames < 0) {
+        error = "--frames needs a whole number of frames, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!ParseSize(v, o.width, o.height)) {
+        error = "--size needs WIDTHxHEIGHT in pixels, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return std::nullopt;
+    } else if (a == "--assets") {
+      if (!value(o.assets)) return std::nullopt;
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of the fifty-kitchens executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  long frames = -1;  // -1: until quit
+  std::string dataDir;
+  std::string lang;
+  std::string assets;
+  std::string screenshot;
+  int width = 640, height = 1136;  // headless drawing size
+  bool help = false;
+  bool version = false;
+};
+
+// Parses argv; on a malformed or unknown option returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,78 @@
+#pragma once
+// The engine as the app uses it: platform services, the world and its frame loop, input,
+// the display and sound. Headless runs use a fixed 60 Hz virtual clock for game and real
+// time alike, so they repeat exactly.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/core/world.hpp"
+#include "engine/platform/app_services.hpp"
+#include "engine/platform/preferences.hpp"
+
+namespace engine {
+
+class Display;
+
+struct EngineConfig {
+  bool headless = false;
+  int width = 640;  // headless drawing size in pixels
+  int height = 1136;
+  std::string assetsRoot;  // empty: "assets" next to the executable
+  std::string dataDir;     // empty: the per-user data folder
+  std::optional<SystemLanguage> language;
+};
+
+class Engine {
+ public:
+  static constexpr double kVirtualFrameSeconds = 1.0 / 60.0;
+
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  // Opens the display (a window, or an off-screen surface when headless) and sound.
+  // False, with a one-line reason, when no window can be opened.
+  bool Start(std::string& error);
+  // One frame: input, world, drawing, sound bookkeeping; paces to the target frame rate in a
+  // window.
+  void Frame();
+  // Frames until quit is requested, or `maxFrames` frames when it is 0 or more.
+  void Run(long maxFrames = -1);
+
+  World& world() { return world_; }
+  AppServices& app() { return app_; }
+  Preferences& prefs() { return *prefs_; }
+  AudioSystem& audio() { return audio_; }
+  Display* display() { return display_.get(); }
+  const EngineConfig& config() const { return config_; }
+  bool headless() const { return config_.headless; }
+  // Writes the last drawn frame as PNG; false (logged) when nothing was drawn or writing failed.
+  // With a window the frame is read back while it is drawn, so this runs one more frame.
+  bool SaveScreenshot(const std::string& file);
+
+  static std::string DefaultAssetsRoot();
+
+ private:
+  void PumpPlatformEvents();
+  void BeginDraw();
+  bool WritePng(const std::string& file);
+  double MeasureFrameTime();
+
+  EngineConfig config_;
+  AppServices app_;
+  std::unique_ptr<Preferences> prefs_;
+  World world_;
+  AudioSystem audio_;
+  std::unique_ptr<Display> display_;
+  std::string pendingScreenshot_;
+  unsigned long long lastCounter_ = 0;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

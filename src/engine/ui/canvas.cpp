@@ -1,0 +1,74 @@
+#include "engine/ui/canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+
+namespace engine {
+namespace {
+std::vector<Canvas*>& Live() {
+  static std::vector<Canvas*> live;
+  return live;
+}
+}  // namespace
+
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+  t.Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("raycasterEnabled", &Canvas::raycasterEnabled)
+      .Field("orthographicHalfHeight", &Canvas::orthographicHalfHeight);
+}
+ENGINE_REGISTER_COMPONENT(Canvas);
+
+void Canvas::Awake() {
+  Live().push_back(this);
+  Layout(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
+}
+
+void Canvas::OnDestroy() { std::erase(Live(), this); }
+
+Canvas* Canvas::Main() { return Live().empty() ? nullptr : Live().front(); }
+
+float Canvas::ScaleFactorFor(Vec2 reference, float match, Vec2 screen) {
+  // Blend in log space, so halfway between two scales is their geometric mean.
+  const float logWidth = std::log2(screen.x / reference.x);
+  const float logHeight = std::log2(screen.y / reference.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * std::clamp(match, 0.0f, 1.0f));
+}
+
+void Canvas::Layout(int screenWidth, int screenHeight) {
+  screen_ = {static_cast<float>(std::max(1, screenWidth)), static_cast<float>(std::max(1, screenHeight))};
+  scaleFactor_ = ScaleFactorFor(referenceResolution, matchWidthOrHeight, screen_);
+  RectTransform& r = rect();
+  r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};
+  r.sizeDelta = {screen_.x / scaleFactor_, screen_.y / scaleFactor_};
+  r.anchoredPosition = {0, 0};
+  r.localEulerAngles = {};
+  const float worldPerUnit = worldPerPixel() * scaleFactor_;
+  r.localScale = {worldPerUnit, worldPerUnit, worldPerUnit};
+}
+
+Vec2 Canvas::ScreenToWorld(Vec2 s) const {
+  const float k = worldPerPixel();
+  return {(s.x - screen_.x / 2) * k, (screen_.y / 2 - s.y) * k};
+}
+
+Vec2 Canvas::WorldToScreen(Vec2 w) const {
+  const float k = worldPerPixel();
+  return {w.x / k + screen_.x / 2, screen_.y / 2 - w.y / k};
+}
+
+bool Canvas::ScreenToLocal(const RectTransform& target, Vec2 screen, Vec2& local) const {
+  const Affine2D toLocal = target.LocalToWorld();
+  if (toLocal.Determinant() == 0) return false;
+  local = toLocal.Inverse().Apply(ScreenToWorld(screen));
+  return true;
+}
+
+Vec2 Canvas::LocalToScreen(const RectTransform& target, Vec2 local) const {
+  return WorldToScreen(target.LocalToWorld().Apply(local));
+}
+
+}  // namespace engine
