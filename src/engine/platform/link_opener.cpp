@@ -58,7 +58,8 @@ bool SpawnDetached(const std::vector<std::string>& argv) {
   const int err = posix_spawnp(&child, args[0], nullptr, &attributes, args.data(), environ);
   posix_spawnattr_destroy(&attributes);
   if (err != 0) {
-    LogError("cannot start " + argv[0] + ": " + std::error_code(err, std::system_category()).message());
+    const std::string reason = std::error_code(err, std::system_category()).message();
+    LogError("cannot start " + argv[0] + ": " + reason);
     return false;
   }
   try {

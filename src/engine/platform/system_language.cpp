@@ -47,10 +47,10 @@ SystemLanguage ChineseVariant(std::string_view subtags) {
 }
 
 std::optional<SystemLanguage> ParseStandard(const std::string& tag) {
-  const auto split = tag.find('_');
-  const std::string_view language = std::string_view(tag).substr(0, split);
-  if (language == "zh")
-    return ChineseVariant(split == std::string::npos ? "" : std::string_view(tag).substr(split + 1));
+  const std::string_view text = tag;
+  const auto split = text.find('_');
+  const std::string_view language = text.substr(0, split);
+  if (language == "zh") return ChineseVariant(split == text.npos ? "" : text.substr(split + 1));
   for (const auto& entry : kStandardCodes)
     if (language == entry.code) return entry.language;
   return std::nullopt;
