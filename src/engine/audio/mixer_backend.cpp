@@ -39,8 +39,9 @@ int MixerBackend::FreeChannel() {
 }
 
 VoiceId MixerBackend::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
-  if (!clip || !clip->samples()) {
-    LogError("cannot play a sound that has no samples");
+  if (!clip) return kNoVoice;
+  if (!clip->samples()) {
+    LogError("cannot play '" + clip->name() + "': it has no samples");
     return kNoVoice;
   }
   const int channel = FreeChannel();
