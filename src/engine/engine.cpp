@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
@@ -30,6 +31,11 @@ Engine::Engine(EngineConfig config)
   Resources::SetRoot(config_.assetsRoot.empty() ? DefaultAssetsRoot() : config_.assetsRoot);
   prefs_ = std::make_unique<Preferences>(app_.DataPath("prefs.json"));
   Input::Get().Reset();
+  Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [this](const std::string& file, const std::string& path) {
+    auto clip = audio_.GetClip(file);
+    if (clip) clip->SetResourcePath(path);
+    return clip;
+  });
   world_.AddSystem(FramePhase::Input, [this] {
     PumpPlatformEvents();
     Input::Get().BeginFrame();

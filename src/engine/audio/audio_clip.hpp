@@ -23,6 +23,9 @@ class AudioClip {
 
   // The file name without folder or extension.
   const std::string& name() const { return name_; }
+  // The path below the assets root it was loaded by (empty when loaded by file name).
+  const std::string& resourcePath() const { return resourcePath_; }
+  void SetResourcePath(std::string path) { resourcePath_ = std::move(path); }
   // Seconds of sound.
   double length() const { return length_; }
   // As the file was authored; the samples themselves are in the mixer's format.
@@ -32,6 +35,7 @@ class AudioClip {
 
  private:
   std::string name_;
+  std::string resourcePath_;
   double length_;
   int channels_;
   int frequency_;

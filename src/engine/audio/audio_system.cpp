@@ -35,11 +35,21 @@ void CloseMixer() {
 
 }  // namespace
 
+namespace {
+AudioSystem* g_current = nullptr;
+}
+
 AudioSystem::AudioSystem() : backend_(std::make_unique<SilentBackend>()) {}
 
-AudioSystem::~AudioSystem() { Shutdown(); }
+AudioSystem::~AudioSystem() {
+  Shutdown();
+  if (g_current == this) g_current = nullptr;
+}
+
+AudioSystem* AudioSystem::Current() { return g_current; }
 
 void AudioSystem::Init(bool headless) {
+  g_current = this;
   Shutdown();
   if (!headless) {
     const std::string reason = OpenMixer(nullptr);

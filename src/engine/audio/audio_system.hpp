@@ -24,6 +24,8 @@ class AudioSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   // Calling it again shuts the previous setup down first.
+  // The system the running game plays through (set by Init), or nullptr.
+  static AudioSystem* Current();
   void Init(bool headless);
   // Stops every voice, drops the cached clips and closes the mixer. The backend stays usable
   // (silent, decoding nothing) so late Stop calls from sound sources are harmless.
