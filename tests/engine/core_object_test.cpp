@@ -41,6 +41,8 @@ TEST_F(CoreObjectTest, DestroyingAndCreatingDuringUpdateIsSafe) {
   GameObject* b = world.CreateObject("b");
   Recorder* ra = AddRecorder(a, "a");
   Recorder* rb = AddRecorder(b, "b");
+  int bUpdates = 0;
+  rb->onUpdate = [&] { ++bUpdates; };
   // a destroys b and itself and spawns new objects while the world walks its behaviours.
   ra->onUpdate = [&] {
     world.Destroy(b);
@@ -48,7 +50,7 @@ TEST_F(CoreObjectTest, DestroyingAndCreatingDuringUpdateIsSafe) {
     for (int i = 0; i < 50; ++i) AddRecorder(world.CreateObject("spawn"), "spawn");
   };
   world.RunFrame(1.0 / 60);
-  EXPECT_EQ(rb->updates, 0 + 1) << "b was still alive this frame";
+  EXPECT_EQ(bUpdates, 1) << "b was still alive this frame";
   EXPECT_EQ(world.FindDeep("a"), nullptr);
   EXPECT_EQ(world.FindDeep("b"), nullptr);
   EXPECT_EQ(world.behaviourCount(), 50u);

@@ -84,6 +84,12 @@ class Callback<R(Args...)> {
   explicit operator bool() const { return !handlers_.empty(); }
   void Clear() { handlers_.clear(); }
   std::size_t size() const { return handlers_.size(); }
+  // True when invoking would run something: some handler's object is still alive.
+  bool hasLiveHandlers() const {
+    for (const Handler& h : handlers_)
+      if (h.alive()) return true;
+    return false;
+  }
 
   // Runs every live handler in order; answers the last one's result (R{} when none ran).
   R operator()(Args... args) const {
