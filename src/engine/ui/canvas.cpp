@@ -18,7 +18,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
   t.Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .Field("raycasterEnabled", &Canvas::raycasterEnabled)
-      .Field("orthographicHalfHeight", &Canvas::orthographicHalfHeight);
+      .Field("orthographicHalfHeight", &Canvas::orthographicHalfHeight)
+      .Field("worldCamera", &Canvas::worldCamera);
 }
 ENGINE_REGISTER_COMPONENT(Canvas);
 
@@ -38,8 +39,14 @@ float Canvas::ScaleFactorFor(Vec2 reference, float match, Vec2 screen) {
   return std::exp2(logWidth + (logHeight - logWidth) * std::clamp(match, 0.0f, 1.0f));
 }
 
+float Canvas::worldPerPixel() const {
+  const float half = worldCamera ? worldCamera->orthographicSize : orthographicHalfHeight;
+  return 2 * half / screen_.y;
+}
+
 void Canvas::Layout(int screenWidth, int screenHeight) {
   screen_ = {static_cast<float>(std::max(1, screenWidth)), static_cast<float>(std::max(1, screenHeight))};
+  if (worldCamera) worldCamera->SetScreenSize(screen_);
   scaleFactor_ = ScaleFactorFor(referenceResolution, matchWidthOrHeight, screen_);
   RectTransform& r = rect();
   r.anchorMin = r.anchorMax = r.pivot = {0.5f, 0.5f};

@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/ui/camera.hpp"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ class Canvas : public Behaviour {
   Vec2 referenceResolution{640, 1136};
   float matchWidthOrHeight = 0;  // 0: match width, 1: match height, between: blend
   bool raycasterEnabled = true;  // the canvas's UI raycaster; off: pointer events ignore it
-  float orthographicHalfHeight = 5;
+  float orthographicHalfHeight = 5;  // used when no camera is set
+  Ref<Camera> worldCamera;            // the camera that renders the canvas
 
   static void Describe(TypeBuilder<Canvas>& t);
   // The first canvas alive (the game has one).
@@ -42,7 +44,7 @@ class Canvas : public Behaviour {
   void OnDestroy() override;
 
  private:
-  float worldPerPixel() const { return 2 * orthographicHalfHeight / screen_.y; }
+  float worldPerPixel() const;
   Vec2 screen_{640, 1136};
   float scaleFactor_ = 1;
 };

@@ -1,0 +1,33 @@
+#pragma once
+// An orthographic camera looking at the canvas plane, centred on the world origin: its
+// half-height in world units (orthographicSize) spans half the screen's height.
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/type_registry.hpp"
+
+namespace engine {
+
+class Camera : public Behaviour {
+ public:
+  float orthographicSize = 5;
+
+  static void Describe(TypeBuilder<Camera>& t);
+  static Camera* Main();  // the first camera alive
+
+  void SetScreenSize(Vec2 pixels);
+  Vec2 screenSize() const { return screen_; }
+  float worldPerPixel() const { return 2 * orthographicSize / screen_.y; }
+  // Screen pixels have their origin at the top-left and grow downwards.
+  Vec2 ScreenToWorldPoint(Vec2 screen) const;
+  Vec2 WorldToScreenPoint(Vec2 world) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  Vec2 screen_{640, 1136};
+};
+
+}  // namespace engine
