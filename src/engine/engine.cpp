@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
+#include "engine/physics/trigger_contacts.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
 #include "engine/ui/canvas.hpp"
@@ -43,6 +44,7 @@ Engine::Engine(EngineConfig config)
       if (canvas->screenSize().x != display_->width() || canvas->screenSize().y != display_->height())
         canvas->Layout(display_->width(), display_->height());
   });
+  InstallTriggerContacts(world_);
   // Registered first, so every other drawing step draws over the cleared frame.
   world_.AddSystem(FramePhase::Draw, [this] { BeginDraw(); });
 }
