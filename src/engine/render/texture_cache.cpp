@@ -1,0 +1,121 @@
+#include "engine/render/texture_cache.hpp"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/platform/log.hpp"
+
+namespace engine {
+namespace {
+constexpr float kScaleSteps[] = {1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f};
+constexpr int kLargestTextureSide = 4096;  // when the renderer does not say
+
+bool ReadFile(const std::string& file, std::string& bytes) {
+  SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+  if (!in) return false;
+  const Sint64 size = SDL_RWsize(in);
+  bytes.resize(size > 0 ? std::size_t(size) : 0);
+  const bool complete = size >= 0 && SDL_RWread(in, bytes.data(), 1, bytes.size()) == bytes.size();
+  SDL_RWclose(in);
+  return complete;
+}
+
+bool LooksLikeSvg(const std::string& bytes) {
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  const bool svg = in && IMG_isSVG(in);
+  SDL_RWclose(in);
+  return svg;
+}
+
+SDL_Surface* Decode(const std::string& bytes, bool isVector, int width, int height) {
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+  if (!in) return nullptr;
+  if (!isVector) return IMG_Load_RW(in, 1);
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(in, width, height);
+  SDL_RWclose(in);
+  return surface;
+}
+}  // namespace
+
+float SpriteImage::ScaleStep(float scale) {
+  for (float step : kScaleSteps)
+    if (scale <= step) return step;
+  return kScaleSteps[std::size(kScaleSteps) - 1];
+}
+
+std::shared_ptr<SpriteImage> SpriteImage::Load(const std::string& file, std::string resourcePath) {
+  std::string bytes;
+  if (!ReadFile(file, bytes)) {
+    LogError("cannot load sprite " + file + ": " + IMG_GetError());
+    return nullptr;
+  }
+  const bool isVector = LooksLikeSvg(bytes);
+  SDL_Surface* natural = Decode(bytes, isVector, 0, 0);
+  if (!natural) {
+    LogError("cannot load sprite " + file + ": " + IMG_GetError());
+    return nullptr;
+  }
+  const int width = natural->w, height = natural->h;
+  SDL_FreeSurface(natural);
+  return std::shared_ptr<SpriteImage>(
+      new SpriteImage(file, std::move(resourcePath), std::move(bytes), isVector, width, height));
+}
+
+SpriteImage::SpriteImage(std::string file, std::string resourcePath, std::string bytes, bool isVector, int width,
+                         int height)
+    : file_(std::move(file)),
+      resourcePath_(std::move(resourcePath)),
+      bytes_(std::move(bytes)),
+      isVector_(isVector),
+      width_(width),
+      height_(height) {}
+
+float SpriteImage::StepFor(SDL_Renderer* renderer, float scale) const {
+  if (!isVector_) return 1.0f;
+  SDL_RendererInfo info{};
+  int largest = kLargestTextureSide;
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+    largest = std::min(info.max_texture_width, info.max_texture_height);
+  const float wanted = ScaleStep(scale);
+  float step = 1.0f;
+  for (float candidate : kScaleSteps)
+    if (candidate <= wanted && float(std::max(width_, height_)) * candidate <= float(largest)) step = candidate;
+  return step;
+}
+
+SDL_Surface* SpriteImage::Rasterise(float step) const {
+  if (!isVector_) return Decode(bytes_, false, 0, 0);
+  return Decode(bytes_, true, int(std::ceil(width_ * step)), int(std::ceil(height_ * step)));
+}
+
+SDL_Texture* SpriteImage::TextureFor(SDL_Renderer* renderer, float scale) {
+  if (!renderer) return nullptr;
+  const float step = StepFor(renderer, scale);
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (!it->texture.rendererAlive()) {
+      it = textures_.erase(it);
+      continue;
+    }
+    if (it->renderer == renderer && it->step == step) return it->texture.get();
+    ++it;
+  }
+
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface = Rasterise(step)) {
+    texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  } else {
+    LogError("cannot make a texture for sprite " + file_ + ": " + IMG_GetError());
+  }
+  // A failure is remembered too, so a broken sprite logs once instead of every frame.
+  textures_.push_back({renderer, step, OwnedTexture(renderer, texture)});
+  return texture;
+}
+
+}  // namespace engine
