@@ -11,6 +11,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace engine {
 
@@ -68,6 +69,7 @@ class Engine {
   AppServices app_;
   std::unique_ptr<Preferences> prefs_;
   World world_;
+  EventSystem events_{world_};  // pointer events: hit tests and delivery, each frame
   AudioSystem audio_;
   std::unique_ptr<Display> display_;
   std::string pendingScreenshot_;
