@@ -6,7 +6,7 @@
 #include "app/options.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/log.hpp"
-#include "engine/ui/canvas.hpp"
+#include "engine/core/object_template.hpp"
 
 namespace app {
 
@@ -45,8 +45,14 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "fifty-kitchens: cannot open a window (%s); run with --headless\n", error.c_str());
     return 1;
   }
-  engine::GameObject* canvas = eng.world().CreateObject("Canvas");
-  canvas->AddComponent<engine::Canvas>();
+  // The start scene: camera, canvas with the frame manager, and the game controller, whose
+  // creation runs the game's start-up order.
+  auto scene = engine::Templates::Load("Prefabs/Scenes/Start");
+  if (!scene) {
+    std::fprintf(stderr, "fifty-kitchens: no start scene in '%s'\n", engine::Resources::Root().c_str());
+    return 1;
+  }
+  engine::Templates::Instantiate(*scene, nullptr, eng.world());
 
   eng.Run(options->frames);
   if (!options->screenshot.empty() && !eng.SaveScreenshot(options->screenshot)) return 1;

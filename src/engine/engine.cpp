@@ -43,6 +43,7 @@ Engine::Engine(EngineConfig config)
     if (Canvas* canvas = Canvas::Main(); canvas && display_)
       if (canvas->screenSize().x != display_->width() || canvas->screenSize().y != display_->height())
         canvas->Layout(display_->width(), display_->height());
+    if (display_) Canvas::SetDisplaySize(display_->width(), display_->height());
   });
   InstallTriggerContacts(world_);
   // Registered first, so every other drawing step draws over the cleared frame.
@@ -79,6 +80,7 @@ bool Engine::Start(std::string& error) {
     display_.reset();
     return false;
   }
+  Canvas::SetDisplaySize(display_->width(), display_->height());
   audio_.Init(config_.headless);
   lastCounter_ = SDL_GetPerformanceCounter();
   return true;

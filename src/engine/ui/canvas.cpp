@@ -12,6 +12,7 @@ std::vector<Canvas*>& Live() {
   static std::vector<Canvas*> live;
   return live;
 }
+int g_displayWidth = 640, g_displayHeight = 1136;
 }  // namespace
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
@@ -25,7 +26,12 @@ ENGINE_REGISTER_COMPONENT(Canvas);
 
 void Canvas::Awake() {
   Live().push_back(this);
-  Layout(static_cast<int>(screen_.x), static_cast<int>(screen_.y));
+  Layout(g_displayWidth, g_displayHeight);
+}
+
+void Canvas::SetDisplaySize(int width, int height) {
+  g_displayWidth = width;
+  g_displayHeight = height;
 }
 
 void Canvas::OnDestroy() { std::erase(Live(), this); }

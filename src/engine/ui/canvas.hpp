@@ -24,6 +24,8 @@ class Canvas : public Behaviour {
   static void Describe(TypeBuilder<Canvas>& t);
   // The first canvas alive (the game has one).
   static Canvas* Main();
+  // The size new canvases lay out for until the display reports one (the engine sets it).
+  static void SetDisplaySize(int width, int height);
 
   // Sizes the canvas rectangle for a screen of this many pixels.
   void Layout(int screenWidth, int screenHeight);

@@ -1,0 +1,121 @@
+#include "core/game_controller.hpp"
+
+#include <cstdlib>
+#include <map>
+
+#include "core/util_path.hpp"
+#include "data/data_manage.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/display.hpp"
+#include "menu/main_frame.hpp"
+#include "screens/frame_manager.hpp"
+#include "timing/ov_event_manager.hpp"
+#include "timing/ov_schedule.hpp"
+
+#ifndef FK_CONFIG_KEY
+#define FK_CONFIG_KEY "vektorbliss"
+#endif
+
+void GameController::Describe(engine::TypeBuilder<GameController>& t) {
+  t.Field("isInput", &GameController::isInput)
+      .Field("maxLevel", &GameController::maxLevel)
+      .Field("androidName", &GameController::androidName);
+}
+ENGINE_REGISTER_COMPONENT(GameController);
+
+const std::string& GameController::m_EncryptKey() {
+  static const std::string key = [] {
+    const char* fromEnvironment = std::getenv("FK_CONFIG_KEY");
+    return std::string(fromEnvironment && *fromEnvironment ? fromEnvironment : FK_CONFIG_KEY);
+  }();
+  return key;
+}
+
+std::string GameController::LanguageCode(engine::SystemLanguage language) {
+  using L = engine::SystemLanguage;
+  switch (language) {
+    case L::Chinese:
+    case L::ChineseSimplified:
+    case L::ChineseTraditional: return "ch";
+    case L::Japanese: return "jp";
+    default: return "en";
+  }
+}
+
+float GameController::ComputeUIScale(float w, float h) {
+  const float r = w > h ? w / h : h / w;
+  return 1136.0f / r < 640.0f ? 640.0f / w : 1136.0f / h;
+}
+
+std::string GameController::ChannelConfigPath(const std::string& channelName) {
+  static const std::map<std::string, std::string> kChannels = {
+      {"appstore", "Config/ChannelAppStoreCfg"}, {"googleplay", "Config/ChannelGooglePlayCfg"},
+      {"taptap", "Config/ChannelTapTapCfg"},     {"oppo", "Config/ChannelOppoCfg"},
+      {"vivo", "Config/ChannelVivoCfg"},         {"m4399", "Config/ChannelM4399Cfg"},
+      {"review", "Config/ChannelReviewNoAdsCfg"}};
+  auto it = kChannels.find(channelName);
+  return it == kChannels.end() ? "Config/ChannelDefualtCfg" : it->second;
+}
+
+void GameController::OnAwake() {
+  engine::AppServices* app = engine::AppServices::Current();
+  if (app) {
+    app->SetTargetFrameRate(60);
+    app->SetRunInBackground(true);
+    app->SetMultiTouch(false);
+  }
+  DataManage::Instance().Init();
+  Orvek::OVSchedule::SP = std::make_unique<Orvek::OVSchedule>();
+  Orvek::OVEventManager::SP = std::make_unique<Orvek::OVEventManager>();
+  engine::Engine* eng = engine::Engine::Current();
+  const float w = eng && eng->display() ? static_cast<float>(eng->display()->width()) : 640.0f;
+  const float h = eng && eng->display() ? static_cast<float>(eng->display()->height()) : 1136.0f;
+  m_UIScale = ComputeUIScale(w, h);
+  // The plugin SDK starts here with m_EncryptKey(), then the sales channel it reports picks
+  // ChannelConfigPath(name) for the channel manager; both come with the plugin SDK bridge.
+  if (FrameManager* frames = FrameManager::Instance()) frames->Init();
+}
+
+void GameController::OnStart() {
+  engine::AppServices* app = engine::AppServices::Current();
+  gameLanguage = LanguageCode(app ? app->Language() : engine::SystemLanguage::English);
+  if (FrameManager* frames = FrameManager::Instance()) frames->OpenFrame<MainFrame>(false);
+}
+
+void GameController::Update() {
+  // A press over a UI element tagged "Contact" spawns a click effect; the click effects come
+  // with the level-play screens.
+}
+
+void GameController::LateUpdate() {
+  if (Orvek::OVEventManager::SP) Orvek::OVEventManager::SP->Update();
+  if (Orvek::OVSchedule::SP)
+    Orvek::OVSchedule::SP->Update(static_cast<float>(gameObject().world().time().deltaTime()));
+  if (engine::Input::Get().GetKeyDown(engine::Key::Escape) && !EscapeButtonMethod.empty())
+    EscapeButtonMethod.Invoke();
+}
+
+void GameController::OpenTiShi() {
+  // Opens HintNode or GetHintNode for CurLevel through the node manager (level-play screens).
+}
+
+void GameController::OtherGame(engine::GameObject* go) {
+  if (!go) return;
+  std::size_t index = 0;
+  try {
+    index = static_cast<std::size_t>(std::stoul(go->name()));
+  } catch (...) {
+    return;
+  }
+  if (index < androidName.size())
+    if (auto* app = engine::AppServices::Current()) app->OpenURL(UtilPath::androidOtherURL + androidName[index]);
+}
+
+void GameController::MoerGame() {
+  if (auto* app = engine::AppServices::Current()) app->OpenURL(UtilPath::androidMoreURL);
+}
+
+void GameController::DianZan() {
+  if (auto* app = engine::AppServices::Current()) app->OpenURL(UtilPath::androidFavoURL);
+}

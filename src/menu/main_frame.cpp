@@ -1,0 +1,3 @@
+#include "menu/main_frame.hpp"
+
+ENGINE_REGISTER_COMPONENT(MainFrame);

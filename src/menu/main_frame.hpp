@@ -1,0 +1,6 @@
+#pragma once
+// The title screen, with the level select and the collection of endings.
+
+#include "screens/frame.hpp"
+
+class MainFrame : public Frame {};

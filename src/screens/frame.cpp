@@ -1,0 +1,3 @@
+#include "screens/frame.hpp"
+
+ENGINE_REGISTER_COMPONENT(Frame);
