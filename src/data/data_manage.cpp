@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/game_controller.hpp"
 #include "core/json_text.hpp"
 #include "core/misc_utils.hpp"
 #include "core/util_path.hpp"
@@ -176,4 +177,9 @@ CollectData* DataManage::SetCollect(int level) {
   it->IsLock = false;
   WriteSave(UtilPath::collectConfigPath(), collectList);
   return &*it;
+}
+
+CollectData* DataManage::SetCollect() {
+  // Without a controller there is no level being played (asking for one would create it).
+  return GameController::IsNull() ? nullptr : SetCollect(GameController::Instance()->CurLevel());
 }

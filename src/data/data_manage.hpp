@@ -40,6 +40,8 @@ class DataManage : public Singleton<DataManage> {
   // Marks the first ending of `level` collected and saves the endings; nullptr (logged) when the
   // level has none.
   CollectData* SetCollect(int level);
+  // The ending of the level being played (GameController's CurLevel).
+  CollectData* SetCollect();
 
  private:
   void LoadHints();
