@@ -11,6 +11,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_renderer.hpp"
 
 namespace engine {
 namespace {
@@ -54,6 +55,7 @@ Engine::~Engine() {
   world_.ClearScene();
   world_.FlushDestroys();
   audio_.Shutdown();
+  canvasRenderer_.reset();  // canvas drawing: its textures go before the renderer
   if (display_) display_->Close();
   if (g_current == this) g_current = previous_;
 }

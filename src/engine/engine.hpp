@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class CanvasRenderer;
 class Display;
 
 struct EngineConfig {
@@ -51,6 +52,8 @@ class Engine {
   Preferences& prefs() { return *prefs_; }
   AudioSystem& audio() { return audio_; }
   Display* display() { return display_.get(); }
+  // Draws the canvases; made by Start once the display is open.
+  CanvasRenderer* canvasRenderer() { return canvasRenderer_.get(); }
   const EngineConfig& config() const { return config_; }
   bool headless() const { return config_.headless; }
   // Writes the last drawn frame as PNG; false (logged) when nothing was drawn or writing failed.
@@ -72,6 +75,7 @@ class Engine {
   EventSystem events_{world_};  // pointer events: hit tests and delivery, each frame
   AudioSystem audio_;
   std::unique_ptr<Display> display_;
+  std::unique_ptr<CanvasRenderer> canvasRenderer_;
   std::string pendingScreenshot_;
   unsigned long long lastCounter_ = 0;
   Engine* previous_ = nullptr;
