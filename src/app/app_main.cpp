@@ -1,9 +1,12 @@
 #include "app/app_main.hpp"
 
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <vector>
 
 #include "app/options.hpp"
+#include "automation/script_runner.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/core/object_template.hpp"
@@ -54,6 +57,23 @@ int RunApp(int argc, char** argv) {
   }
   engine::Templates::Instantiate(*scene, nullptr, eng.world());
 
+  if (!options->script.empty()) {
+    eng.Frame();  // the start-up's first frame opens the main frame
+    ScriptRunner runner(eng);
+    int result = 0;
+    if (options->script == "-") {
+      result = runner.Run(std::cin, std::cout);
+    } else {
+      std::ifstream file(options->script);
+      if (!file) {
+        std::fprintf(stderr, "fifty-kitchens: cannot read script '%s'\n", options->script.c_str());
+        return 2;
+      }
+      result = runner.Run(file, std::cout);
+    }
+    if (!options->screenshot.empty() && !eng.SaveScreenshot(options->screenshot)) return 1;
+    return result;
+  }
   eng.Run(options->frames);
   if (!options->screenshot.empty() && !eng.SaveScreenshot(options->screenshot)) return 1;
   return 0;

@@ -27,6 +27,7 @@ const char* Usage() {
          "  --frames N          run N frames, then exit\n"
          "  --size WxH          drawing size in pixels of a headless run (default 640x1136)\n"
          "  --screenshot FILE   write the last drawn frame to FILE (PNG) at exit\n"
+         "  --script FILE       play a script of taps, drags and checks (- reads standard input)\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --lang CODE         game language (ch, tw, jp, ko, en, ...) instead of the system's\n"
          "  --assets DIR        content folder (default: assets next to the executable)\n"
@@ -64,6 +65,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--lang") {

@@ -14,6 +14,7 @@ struct Options {
   std::string lang;
   std::string assets;
   std::string screenshot;
+  std::string script;  // a play script, or "-" for standard input
   int width = 640, height = 1136;  // headless drawing size
   bool help = false;
   bool version = false;

@@ -1,0 +1,182 @@
+#include "automation/script_runner.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <vector>
+
+#include "core/game_controller.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/event_system.hpp"
+#include "levelplay/level_frame.hpp"
+#include "screens/frame_manager.hpp"
+
+namespace {
+std::vector<std::function<bool()>>& Probes() {
+  static std::vector<std::function<bool()>> probes;
+  return probes;
+}
+
+constexpr int kFramesPerSecond = 60;
+constexpr double kIdleLimitSeconds = 30;
+
+engine::GameObject* FindActiveDepthFirst(engine::GameObject* at, const std::string& name) {
+  if (!at->activeInHierarchy()) return nullptr;
+  for (std::size_t i = 0; i < at->childCount(); ++i) {
+    engine::GameObject* c = at->child(i);
+    if (c->activeInHierarchy() && c->name() == name) return c;
+    if (engine::GameObject* found = FindActiveDepthFirst(c, name)) return found;
+  }
+  return nullptr;
+}
+
+std::string Describe(const engine::GameObject* o) { return o ? "'" + o->path() + "'" : "nothing"; }
+}  // namespace
+
+void ScriptRunner::AddPendingProbe(std::function<bool()> probe) { Probes().push_back(std::move(probe)); }
+
+int ScriptRunner::Run(std::istream& script, std::ostream& out) {
+  std::string raw;
+  for (int number = 1; std::getline(script, raw); ++number) {
+    auto line = ParseScriptLine(number, raw);
+    if (!line) continue;
+    const Outcome outcome = Execute(*line, out);
+    if (!outcome.ok) {
+      out << "FAIL line " << number << ": " << line->text << ": " << outcome.reason << std::endl;
+      return 1;
+    }
+    out << "ok " << number << " " << line->text << std::endl;
+  }
+  return 0;
+}
+
+ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream& out) {
+  const auto& a = line.args;
+  auto arity = [&](std::size_t n) { return a.size() == n; };
+  if (line.verb == "open" && arity(1)) return Open(line);
+  if (line.verb == "tap" && arity(1)) return Tap(line);
+  if (line.verb == "wait" && arity(1)) return Wait(line);
+  if (line.verb == "idle" && arity(0)) return Idle();
+  if (line.verb == "back" && arity(0)) return Back();
+  if (line.verb == "screenshot" && arity(1)) return Screenshot(line);
+  if (line.verb == "state" && arity(0)) {
+    out << State() << std::endl;
+    return {};
+  }
+  if (line.verb == "expect" && a.size() == 2 && (a[0] == "active" || a[0] == "inactive"))
+    return ExpectActive(a[1], a[0] == "active");
+  return Fail("not a command (see the scripted-play guide for the commands and their arguments)");
+}
+
+void ScriptRunner::Frames(int count) {
+  for (int i = 0; i < count; ++i) engine_.Frame();
+}
+
+bool ScriptRunner::Busy() const {
+  if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
+  if (engine::Input::Get().hasPendingEvents()) return true;
+  for (const auto& probe : Probes())
+    if (probe()) return true;
+  return false;
+}
+
+engine::GameObject* ScriptRunner::FindShown(const std::string& name) const {
+  FrameManager* frames = FrameManager::Instance();
+  if (!frames || !frames->canvas) return nullptr;
+  return FindActiveDepthFirst(&frames->canvas->gameObject(), name);
+}
+
+engine::Vec2 ScriptRunner::ScreenCentre(const engine::GameObject& object) const {
+  const engine::Rect r = object.rect().rect();
+  const engine::Canvas* canvas = engine::Canvas::Main();
+  return canvas ? canvas->LocalToScreen(object.rect(), r.center()) : engine::Vec2{};
+}
+
+ScriptRunner::Outcome ScriptRunner::Open(const ScriptLine& line) {
+  const std::string& name = line.args[0];
+  FrameManager* frames = FrameManager::Instance();
+  if (!frames) return Fail("expected the frame manager on \"Canvas\", found none");
+  const bool isLevel = name.rfind("Level_", 0) == 0;
+  if (!frames->OpenFrame(name, isLevel)) return Fail("expected frame '" + name + "' to open, found no such frame");
+  Frames(1);
+  return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::Tap(const ScriptLine& line) {
+  const std::string& name = line.args[0];
+  engine::GameObject* target = FindShown(name);
+  if (!target) return Fail("expected an active object '" + name + "' in the shown frame, found none");
+  const engine::Vec2 at = ScreenCentre(*target);
+  engine::EventSystem* events = engine::EventSystem::Current();
+  if (!events) return Fail("expected the pointer event system, found none");
+  const auto hits = events->RaycastAll(at);
+  engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+  if (!top || (top != target && !top->IsDescendantOf(target)))
+    return Fail("expected '" + name + "' to take a tap at (" + std::to_string(std::lround(at.x)) + ", " +
+                std::to_string(std::lround(at.y)) + "), found " + Describe(top) + " on top");
+  engine::Input& input = engine::Input::Get();
+  input.InjectPointerMove(at);
+  input.InjectPointerDown(at);
+  input.InjectPointerUp(at);
+  Frames(2);  // the press and the release land in separate frames
+  return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::Wait(const ScriptLine& line) {
+  double seconds = -1;
+  const std::string& s = line.args[0];
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), seconds);
+  if (ec != std::errc() || ptr != s.data() + s.size() || seconds < 0 || seconds > 3600)
+    return Fail("expected a number of seconds, found '" + s + "'");
+  Frames(static_cast<int>(std::ceil(seconds * kFramesPerSecond)));
+  return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::Idle() {
+  const int limit = static_cast<int>(kIdleLimitSeconds * kFramesPerSecond);
+  for (int i = 0; i < limit; ++i) {
+    if (!Busy()) return {};
+    Frames(1);
+  }
+  return Fail("expected the game to settle within 30 s, found it still busy");
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectActive(const std::string& name, bool active) {
+  FrameManager* frames = FrameManager::Instance();
+  engine::GameObject* root = frames && frames->canvas ? &frames->canvas->gameObject() : nullptr;
+  engine::GameObject* found = root ? FindActiveDepthFirst(root, name) : nullptr;
+  if (!found && root) found = root->FindDeep(name);
+  if (!found) return Fail("expected an object '" + name + "' in the shown frame, found none");
+  if (found->activeInHierarchy() != active)
+    return Fail("expected '" + name + "' to be " + (active ? "active" : "inactive") + ", found it " +
+                (active ? "inactive" : "active"));
+  return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::Back() {
+  engine::Input::Get().InjectKeyDown(engine::Key::Escape);
+  Frames(1);
+  return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::Screenshot(const ScriptLine& line) {
+  if (!engine_.SaveScreenshot(line.args[0])) return Fail("expected to write '" + line.args[0] + "', could not");
+  return {};
+}
+
+std::string ScriptRunner::State() const {
+  nlohmann::ordered_json s;
+  FrameManager* frames = FrameManager::Instance();
+  const Frame* shown = nullptr;
+  if (frames) shown = frames->CurrentFrame() ? static_cast<Frame*>(frames->CurrentFrame()) : frames->MainFrame();
+  s["frame"] = shown ? shown->gameObject().name() : "";
+  const bool controller = !GameController::IsNull();
+  s["level"] = controller ? GameController::Instance()->CurLevel() : 0;
+  s["input"] = controller ? GameController::Instance()->isInput : true;
+  s["items"] = nlohmann::ordered_json::array();
+  s["popups"] = nlohmann::ordered_json::array();
+  return s.dump();
+}

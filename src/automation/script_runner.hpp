@@ -1,0 +1,52 @@
+#pragma once
+// Plays a script as a player would: every command goes through the real input path (pointer
+// presses and drags through the event system, the Back key), on the engine's frame loop.
+// Each command prints "ok LINE COMMAND" or "FAIL line N: reason"; the first failure stops.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "automation/script_line.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(engine::Engine& engine) : engine_(engine) {}
+  // 0 when every command held, 1 otherwise.
+  int Run(std::istream& script, std::ostream& out);
+
+  // Things that keep `idle` waiting (timeouts, tweens, animations...), added by the systems that
+  // own them; each answers whether it still has work pending.
+  static void AddPendingProbe(std::function<bool()> probe);
+
+ private:
+  struct Outcome {
+    bool ok = true;
+    std::string reason;
+  };
+  static Outcome Fail(std::string reason) { return {false, std::move(reason)}; }
+  Outcome Execute(const ScriptLine& line, std::ostream& out);
+
+  Outcome Open(const ScriptLine& line);
+  Outcome Tap(const ScriptLine& line);
+  Outcome Wait(const ScriptLine& line);
+  Outcome Idle();
+  Outcome ExpectActive(const std::string& name, bool active);
+  Outcome Back();
+  Outcome Screenshot(const ScriptLine& line);
+  std::string State() const;
+
+  // The first active object of that name in the shown frame and its pop-ups, depth first.
+  engine::GameObject* FindShown(const std::string& name) const;
+  engine::Vec2 ScreenCentre(const engine::GameObject& object) const;
+  bool Busy() const;
+  void Frames(int count);
+
+  engine::Engine& engine_;
+};
