@@ -31,6 +31,7 @@ Engine::Engine(EngineConfig config)
   g_current = this;
   AppServices::SetCurrent(&app_);
   Resources::SetRoot(config_.assetsRoot.empty() ? DefaultAssetsRoot() : config_.assetsRoot);
+  Resources::AddFallbackRoot(GeneratedAssetsRoot());
   prefs_ = std::make_unique<Preferences>(app_.DataPath("prefs.json"));
   Input::Get().Reset();
   Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [this](const std::string& file, const std::string& path) {
@@ -71,6 +72,15 @@ std::string Engine::DefaultAssetsRoot() {
   return "assets";
 }
 
+std::string Engine::GeneratedAssetsRoot() {
+  if (char* base = SDL_GetBasePath()) {
+    std::string root = std::string(base) + "generated";
+    SDL_free(base);
+    return root;
+  }
+  return "generated";
+}
+
 bool Engine::Start(std::string& error) {
   display_ = std::make_unique<Display>();
   DisplayOptions options;
@@ -83,6 +93,8 @@ bool Engine::Start(std::string& error) {
     return false;
   }
   Canvas::SetDisplaySize(display_->width(), display_->height());
+  // Canvas drawing: registers its step in FramePhase::Draw, after BeginDraw's clear.
+  canvasRenderer_ = std::make_unique<CanvasRenderer>(world_, display_->renderer());
   audio_.Init(config_.headless);
   lastCounter_ = SDL_GetPerformanceCounter();
   return true;

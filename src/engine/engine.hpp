@@ -61,6 +61,8 @@ class Engine {
   bool SaveScreenshot(const std::string& file);
 
   static std::string DefaultAssetsRoot();
+  // Content made at build time ("generated" next to the executable), searched after the assets.
+  static std::string GeneratedAssetsRoot();
 
  private:
   void PumpPlatformEvents();

@@ -1,5 +1,6 @@
 #include "engine/core/resources.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@ struct Loader {
 };
 struct State {
   std::string root = "assets";
+  std::vector<std::string> fallbackRoots;
   std::map<std::type_index, Loader> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
 };
@@ -37,6 +39,12 @@ bool HasExtension(std::string_view path, const std::string& ext) {
 
 void Resources::SetRoot(std::string root) {
   state().root = std::move(root);
+  state().fallbackRoots.clear();
+  state().cache.clear();
+}
+
+void Resources::AddFallbackRoot(std::string root) {
+  state().fallbackRoots.push_back(std::move(root));
   state().cache.clear();
 }
 
@@ -49,15 +57,19 @@ std::optional<std::string> Resources::ResolveFile(std::string_view path, const s
     if (!path.empty()) LogWarning("resource path '" + std::string(path) + "' is outside the assets folder");
     return std::nullopt;
   }
-  const std::string base = state().root + "/" + std::string(path);
-  for (const auto& ext : extensions) {
-    if (HasExtension(path, ext)) {
+  std::vector<std::string> roots{state().root};
+  roots.insert(roots.end(), state().fallbackRoots.begin(), state().fallbackRoots.end());
+  const bool hasExtension =
+      std::any_of(extensions.begin(), extensions.end(), [&](const std::string& ext) { return HasExtension(path, ext); });
+  for (const auto& root : roots) {
+    const std::string base = root + "/" + std::string(path);
+    if (hasExtension) {
       if (std::filesystem::is_regular_file(base)) return base;
-      return std::nullopt;
+      continue;
     }
+    for (const auto& ext : extensions)
+      if (std::filesystem::is_regular_file(base + ext)) return base + ext;
   }
-  for (const auto& ext : extensions)
-    if (std::filesystem::is_regular_file(base + ext)) return base + ext;
   return std::nullopt;
 }
 

@@ -24,6 +24,8 @@ class Resources {
 
   static void SetRoot(std::string root);
   static const std::string& Root();
+  // A folder searched after the root, for content made at build time (generated sounds).
+  static void AddFallbackRoot(std::string root);
 
   template <class R>
   static void RegisterLoader(std::vector<std::string> extensions,
