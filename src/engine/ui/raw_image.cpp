@@ -1,0 +1,20 @@
+#include "engine/ui/raw_image.hpp"
+
+#include "engine/core/game_object.hpp"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(RawImage);
+
+void RawImage::SetNativeSize() {
+  if (texture) rect().SetSize({static_cast<float>(texture->width()), static_cast<float>(texture->height())});
+}
+
+void RawImage::Draw(const GraphicDrawContext& context) {
+  const SDL_Color tint = ToSdlColor(color, context.groupAlpha);
+  if (!texture || tint.a == 0) return;
+  DrawTexturedQuad(context.renderer, texture->texture(), TargetQuad(context.localToTarget, context.rect), tint,
+                   uvRect);
+}
+
+}  // namespace engine
