@@ -34,8 +34,9 @@ Engine::Engine(EngineConfig config)
   Resources::AddFallbackRoot(GeneratedAssetsRoot());
   prefs_ = std::make_unique<Preferences>(app_.DataPath("prefs.json"));
   Input::Get().Reset();
-  Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [this](const std::string& file, const std::string& path) {
-    auto clip = audio_.GetClip(file);
+  Resources::RegisterLoader<AudioClip>({".wav", ".ogg"}, [](const std::string& file, const std::string& path) {
+    AudioSystem* system = AudioSystem::Current();  // the loader outlives any one engine
+    auto clip = system ? system->GetClip(file) : nullptr;
     if (clip) clip->SetResourcePath(path);
     return clip;
   });

@@ -1,14 +1,11 @@
 #include "screens/frame_manager.hpp"
 
+#include "audio/audio_manager.hpp"
 #include "core/resources_manager.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
 #include "levelplay/level_frame.hpp"
 #include "ui/ui_utils.hpp"
-
-namespace {
-void ClearTemporarySounds() {}  // wired to the audio manager below
-}  // namespace
 
 void FrameManager::Describe(engine::TypeBuilder<FrameManager>& t) {
   t.Field("canvas", &FrameManager::canvas).Field("mainCamera", &FrameManager::mainCamera);
@@ -65,7 +62,7 @@ Frame* FrameManager::CreateFrame(const std::string& frameName, bool isLevel) {
 void FrameManager::DestroyFrame(Frame* frame) {
   frame->Close();
   // Temporary sounds belong to the frame being left.
-  ClearTemporarySounds();
+  if (AudioManager* audio = AudioManager::Instance()) audio->ClearAllTempAudio();
   gameObject().world().Destroy(&frame->gameObject());
 }
 
