@@ -81,7 +81,9 @@ struct IgnoreLeaksInScope {
   ~IgnoreLeaksInScope() { __lsan_enable(); }
 };
 #else
-struct IgnoreLeaksInScope {};
+struct IgnoreLeaksInScope {
+  ~IgnoreLeaksInScope() {}  // not trivial, so the guard does not count as unused
+};
 #endif
 
 TEST(RenderDisplay, WindowOpensPortraitAndFollowsResizes) {
