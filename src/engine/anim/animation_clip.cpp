@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/json_position.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/platform/log.hpp"
 
@@ -216,18 +217,6 @@ class ClipParser {
   double latest_ = 0;
 };
 
-std::pair<std::size_t, std::size_t> LineColumn(std::string_view text, std::size_t offset) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
 
 [[maybe_unused]] const bool kLoaderRegistered = [] {
   Resources::RegisterLoader<AnimationClip>(

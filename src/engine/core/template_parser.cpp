@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/json_position.hpp"
 #include "engine/core/object_template.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/type_registry.hpp"
@@ -107,19 +108,6 @@ TemplateNode ReadNode(const Json& j, const ParseScope& scope, const std::string&
   return node;
 }
 
-// Line and column (1-based) of a byte offset, for error messages.
-std::pair<std::size_t, std::size_t> LineColumn(std::string_view text, std::size_t offset) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
 
 std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>>& Cache() {
   static std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>> cache;

@@ -20,14 +20,18 @@ Camera* Camera::Main() { return Live().empty() ? nullptr : Live().front(); }
 
 void Camera::SetScreenSize(Vec2 pixels) { screen_ = {std::max(1.0f, pixels.x), std::max(1.0f, pixels.y)}; }
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 s) const {
-  const float k = worldPerPixel();
-  return {(s.x - screen_.x / 2) * k, (screen_.y / 2 - s.y) * k};
+Vec2 OrthoScreenToWorld(Vec2 s, Vec2 size, float halfHeight) {
+  const float k = 2 * halfHeight / size.y;
+  return {(s.x - size.x / 2) * k, (size.y / 2 - s.y) * k};
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec2 w) const {
-  const float k = worldPerPixel();
-  return {w.x / k + screen_.x / 2, screen_.y / 2 - w.y / k};
+Vec2 OrthoWorldToScreen(Vec2 w, Vec2 size, float halfHeight) {
+  const float k = 2 * halfHeight / size.y;
+  return {w.x / k + size.x / 2, size.y / 2 - w.y / k};
 }
+
+Vec2 Camera::ScreenToWorldPoint(Vec2 s) const { return OrthoScreenToWorld(s, screen_, orthographicSize); }
+
+Vec2 Camera::WorldToScreenPoint(Vec2 w) const { return OrthoWorldToScreen(w, screen_, orthographicSize); }
 
 }  // namespace engine

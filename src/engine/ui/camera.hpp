@@ -8,6 +8,11 @@
 
 namespace engine {
 
+// The orthographic mapping itself, for a screen of `screenSize` pixels and a half-height in
+// world units; screen pixels count from the top-left, downwards.
+Vec2 OrthoScreenToWorld(Vec2 screen, Vec2 screenSize, float halfHeight);
+Vec2 OrthoWorldToScreen(Vec2 world, Vec2 screenSize, float halfHeight);
+
 class Camera : public Behaviour {
  public:
   float orthographicSize = 5;

@@ -45,10 +45,9 @@ float Canvas::ScaleFactorFor(Vec2 reference, float match, Vec2 screen) {
   return std::exp2(logWidth + (logHeight - logWidth) * std::clamp(match, 0.0f, 1.0f));
 }
 
-float Canvas::worldPerPixel() const {
-  const float half = worldCamera ? worldCamera->orthographicSize : orthographicHalfHeight;
-  return 2 * half / screen_.y;
-}
+float Canvas::halfHeight() const { return worldCamera ? worldCamera->orthographicSize : orthographicHalfHeight; }
+
+float Canvas::worldPerPixel() const { return 2 * halfHeight() / screen_.y; }
 
 void Canvas::Layout(int screenWidth, int screenHeight) {
   screen_ = {static_cast<float>(std::max(1, screenWidth)), static_cast<float>(std::max(1, screenHeight))};
@@ -63,15 +62,9 @@ void Canvas::Layout(int screenWidth, int screenHeight) {
   r.localScale = {worldPerUnit, worldPerUnit, worldPerUnit};
 }
 
-Vec2 Canvas::ScreenToWorld(Vec2 s) const {
-  const float k = worldPerPixel();
-  return {(s.x - screen_.x / 2) * k, (screen_.y / 2 - s.y) * k};
-}
+Vec2 Canvas::ScreenToWorld(Vec2 s) const { return OrthoScreenToWorld(s, screen_, halfHeight()); }
 
-Vec2 Canvas::WorldToScreen(Vec2 w) const {
-  const float k = worldPerPixel();
-  return {w.x / k + screen_.x / 2, screen_.y / 2 - w.y / k};
-}
+Vec2 Canvas::WorldToScreen(Vec2 w) const { return OrthoWorldToScreen(w, screen_, halfHeight()); }
 
 bool Canvas::ScreenToLocal(const RectTransform& target, Vec2 screen, Vec2& local) const {
   const Affine2D toLocal = target.LocalToWorld();

@@ -46,6 +46,7 @@ class Canvas : public Behaviour {
   void OnDestroy() override;
 
  private:
+  float halfHeight() const;
   float worldPerPixel() const;
   Vec2 screen_{640, 1136};
   float scaleFactor_ = 1;
