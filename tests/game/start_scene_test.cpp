@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/game_controller.hpp"
+#include "engine/core/object_template.hpp"
+#include "engine/engine.hpp"
+#include "menu/main_frame.hpp"
+#include "screens/frame_manager.hpp"
+#include "timing/set_timeout.hpp"
+
+namespace {
+
+// The shipped start scene, booted headless as the executable does.
+struct StartSceneTest : ::testing::Test {
+  std::filesystem::path data = std::filesystem::temp_directory_path() / ("fk-start-" + std::to_string(::getpid()));
+  std::unique_ptr<engine::Engine> eng;
+
+  void SetUp() override {
+    engine::EngineConfig config;
+    config.headless = true;
+    config.assetsRoot = FK_ASSETS_DIR;
+    config.dataDir = data.string();
+    eng = std::make_unique<engine::Engine>(config);
+    std::string error;
+    ASSERT_TRUE(eng->Start(error)) << error;
+    engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
+    eng->Frame();
+  }
+  void TearDown() override {
+    eng.reset();
+    std::filesystem::remove_all(data);
+  }
+};
+
+TEST_F(StartSceneTest, OpensTheMainFrameAndAdvancesTimeouts) {
+  ASSERT_FALSE(GameController::IsNull());
+  EXPECT_FALSE(GameController::Instance()->gameLanguage.empty()) << "chosen before the first frame";
+  FrameManager* frames = FrameManager::Instance();
+  ASSERT_NE(frames, nullptr);
+  ASSERT_NE(frames->MainFrame(), nullptr);
+  EXPECT_NE(dynamic_cast<MainFrame*>(frames->MainFrame()), nullptr);
+  EXPECT_TRUE(frames->MainFrame()->gameObject().activeInHierarchy());
+
+  int ran = 0;
+  SetTimeout::add(0.5f, CallBack::Function([&] { ++ran; }), true);
+  for (int i = 0; i < 25; ++i) eng->Frame();
+  EXPECT_EQ(ran, 0);
+  for (int i = 0; i < 10; ++i) eng->Frame();
+  EXPECT_EQ(ran, 1) << "the start scene's timeout component walks the table";
+}
+
+}  // namespace
