@@ -58,9 +58,9 @@ double ReverbTail(const ReverbSpec& reverb) {
   return -4.0 * longest / std::log10(CombFeedback(reverb));
 }
 
-void ApplyFilter(std::vector<double>& track, const FilterSpec& spec, double sampleRate,
+void ApplyFilter(std::vector<double>& track, const FilterSpec& filterSpec, double sampleRate,
                  bool looping) {
-  Filter filter(spec.type, sampleRate);
+  Filter filter(filterSpec.type, sampleRate);
   std::size_t i = 0;
   auto warmup = static_cast<std::size_t>(0.5 * sampleRate);
   std::size_t n = track.size();
@@ -68,7 +68,7 @@ void ApplyFilter(std::vector<double>& track, const FilterSpec& spec, double samp
   Run(track, looping, warmup, [&](double x) {
     // The warm-up replays the loop's end, so the cutoff follows the same positions.
     double t = static_cast<double>((begin + i++) % (n > 0 ? n : 1)) / sampleRate;
-    return filter.process(x, spec.cutoff.atExp(t), spec.q);
+    return filter.process(x, filterSpec.cutoff.atExp(t), filterSpec.q);
   });
 }
 

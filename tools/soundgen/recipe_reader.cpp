@@ -118,11 +118,11 @@ std::vector<FilterSpec> ReadFilters(const Reader& r, const Json& list, const std
     std::string at = where + "[" + std::to_string(i) + "].";
     const Json& f = r.object(list[i], at);
     r.checkKeys(f, at, {"type", "freq", "q"});
-    FilterSpec spec;
-    spec.type = Lookup(r, kFilters, r.text(f, "type", at), at + "type");
-    spec.cutoff = r.curve(f, "freq", Curve(1000.0), at);
-    spec.q = r.number(f, "q", 0.707, at);
-    filters.push_back(spec);
+    FilterSpec filterSpec;
+    filterSpec.type = Lookup(r, kFilters, r.text(f, "type", at), at + "type");
+    filterSpec.cutoff = r.curve(f, "freq", Curve(1000.0), at);
+    filterSpec.q = r.number(f, "q", 0.707, at);
+    filters.push_back(filterSpec);
   }
   return filters;
 }

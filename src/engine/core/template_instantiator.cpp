@@ -80,7 +80,7 @@ class Builder {
     if (node.tag) obj->SetTag(*node.tag);
     if (node.layer) obj->SetLayer(*node.layer);
     ApplyRect(obj->rect(), node.rect);
-    for (const auto& spec : node.components) ApplyComponent(*obj, spec, tmplName, node.path, pending);
+    for (const auto& wanted : node.components) ApplyComponent(*obj, wanted, tmplName, node.path, pending);
     for (const auto& child : node.children) BuildNode(child, tmplName, obj, pending, false, false);
     // A template's root stays inactive until the whole tree is built, so nothing wakes half-made;
     // below it, the flags can be set at once.
@@ -92,24 +92,24 @@ class Builder {
     return obj;
   }
 
-  void ApplyComponent(GameObject& obj, const TemplateNode::ComponentSpec& spec, const std::string& tmplName,
+  void ApplyComponent(GameObject& obj, const TemplateNode::ComponentSpec& wanted, const std::string& tmplName,
                       const std::string& path, std::vector<DecodeContext::PendingReference>& pending) {
     Component* target = nullptr;
     Built* record = nullptr;
     for (auto& c : obj.components())  // a nested template's component is overridden, not doubled
-      if (c->typeInfo() == spec.type) target = c.get();
+      if (c->typeInfo() == wanted.type) target = c.get();
     if (target) {
       for (auto& b : built_)
         if (b.component == target) record = &b;
     } else {
-      target = obj.AddComponent(spec.type->Create());
+      target = obj.AddComponent(wanted.type->Create());
     }
     if (!record) {
       built_.push_back({target, {}});
       record = &built_.back();
     }
     DecodeContext ctx{tmplName, path, "", &pending, externals_};
-    for (const auto& [field, value] : spec.fields) {
+    for (const auto& [field, value] : wanted.fields) {
       ctx.fieldName = field->name;
       if (!field->decode(*target, value, ctx)) {
         ctx.Warn("value " + value.dump() + " does not fit the field");

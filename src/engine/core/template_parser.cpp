@@ -86,7 +86,7 @@ TemplateNode ReadNode(const Json& j, const ParseScope& scope, const std::string&
         scope.Warn(node.path, "unknown component '" + typeName + "'");
         continue;
       }
-      TemplateNode::ComponentSpec spec{type, {}};
+      TemplateNode::ComponentSpec wanted{type, {}};
       for (auto it = c.begin(); it != c.end(); ++it) {
         if (it.key() == "type") continue;
         const FieldInfo* field = type->FindField(it.key());
@@ -94,9 +94,9 @@ TemplateNode ReadNode(const Json& j, const ParseScope& scope, const std::string&
           scope.Warn(node.path, "component '" + typeName + "' has no field '" + it.key() + "'");
           continue;
         }
-        spec.fields.emplace_back(field, it.value());
+        wanted.fields.emplace_back(field, it.value());
       }
-      node.components.push_back(std::move(spec));
+      node.components.push_back(std::move(wanted));
     }
   }
   if (auto kids = j.find("children"); kids != j.end() && kids->is_array())
