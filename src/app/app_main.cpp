@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/options.hpp"
+#include "automation/content_check.hpp"
 #include "automation/script_runner.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/log.hpp"
@@ -28,6 +29,7 @@ int RunApp(int argc, char** argv) {
     std::printf("fifty-kitchens %s\n", FK_VERSION);
     return 0;
   }
+  if (options->checkContent) return RunContentCheck(AppContentRoots(options->assets), std::cout);
 
   engine::EngineConfig config;
   config.headless = options->headless;

@@ -15,6 +15,7 @@ struct Options {
   std::string assets;
   std::string screenshot;
   std::string script;  // a play script, or "-" for standard input
+  bool checkContent = false;  // check the content and exit
   int width = 640, height = 1136;  // headless drawing size
   bool help = false;
   bool version = false;

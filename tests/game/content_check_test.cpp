@@ -1,0 +1,299 @@
+#include "automation/content_check.hpp"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "audio/audio_sound_type.hpp"
+#include "engine/core/resources.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/ui/image.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A level script with the three ways a reference field finds its object: bound by name
+// (`stove`), set by the template (`lidImage`) and a component bound by name (`steam`).
+class Level_97 : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> stove;
+  engine::Ref<engine::Image> lidImage;
+  engine::Ref<engine::Image> steam;
+
+  static void Describe(engine::TypeBuilder<Level_97>& t) {
+    t.Field("stove", &Level_97::stove).Field("lidImage", &Level_97::lidImage).Field("steam", &Level_97::steam);
+  }
+};
+ENGINE_REGISTER_COMPONENT(Level_97);
+
+constexpr const char* kSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="#3a7"/></svg>)";
+
+// A short, silent 8 kHz mono WAV.
+std::string TinyWav() {
+  const std::uint32_t samples = 80, dataBytes = samples * 2;
+  std::string w;
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    for (int i = 0; i < 2; ++i) w.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  w += "RIFF";
+  u32(36 + dataBytes);
+  w += "WAVEfmt ";
+  u32(16);
+  u16(1);  // PCM
+  u16(1);
+  u32(8000);
+  u32(8000 * 2);
+  u16(2);
+  u16(16);
+  w += "data";
+  u32(dataBytes);
+  w.append(dataBytes, '\0');
+  return w;
+}
+
+// One complete little level (97) with everything the checker follows: tables, hint texts, a
+// level template with a nested template, an animator and its clip, sprites and every sound
+// (one in the assets, the others in the generated content). Paths start with "assets/" or
+// "generated/".
+std::map<std::string, std::string> CleanFixture() {
+  std::map<std::string, std::string> f;
+  f["assets/Config/Level.json"] = R"([{"id":97,"unLock":false,"hint":false,"answer":false}])";
+  f["assets/Config/Tip.json"] = R"([{"Id":1,"Level":97,"TipImg":"hint_97","UnLock":false}])";
+  f["assets/Config/Goods.json"] =
+      R"([{"Num":1,"CurLevel":97,"IconID":"lid","IsUse":true,"UseTarget":["stove"],"IsShow":false,"ShowUrl":"",)"
+      R"("IsCanCombine":false,"ComposeNum":0,"ComposeID":[],"CombineItemID":"","Sound":"luoshui"}])";
+  f["assets/Config/Collect.json"] = R"([{"Id":1,"Level":97,"IsLock":true,"IconPath":"collect_97"}])";
+  f["assets/Config/Localizedtest.csv"] =
+      "# hint texts\n"
+      "KEY,CN,EN,JP,KR\n"
+      "t1,看看锅,Look at the pot,鍋を見て,냄비를 보세요\n"
+      "1,盖上盖子,\"Lid on, then wait\",ふたをして,뚜껑을 덮으세요\n";
+  f["assets/Prefabs/Frames/Levels/Level_97.json"] = R"({
+    "name": "Level_97",
+    "components": [{"type": "Level_97", "lidImage": "Back/lid"}],
+    "children": [
+      {"name": "Back", "components": [{"type": "Image", "sprite": "Sprites/Level_97/kitchen"}],
+       "children": [
+         {"name": "stove", "components": [{"type": "BoxCollider2D"}]},
+         {"name": "lid",
+          "components": [{"type": "Image", "sprite": "Sprites/Level_97/lid"},
+                         {"type": "Animator", "states": ["Anims/Level_97/open"]}],
+          "children": [{"name": "steam", "components": [{"type": "Image"}]}]}
+       ]},
+      {"template": "Prefabs/Common/Mask", "name": "Mask", "active": false}
+    ]})";
+  f["assets/Prefabs/Common/Mask.json"] =
+      R"({"name": "Mask", "components": [{"type": "Image", "sprite": "Sprites/Com/mask"}]})";
+  f["assets/Anims/Level_97/open.anim.json"] = R"({
+    "length": 1,
+    "tracks": [{"path": "steam", "alpha": [[0, 0], [1, 1]], "sprite": [[0, "Sprites/Level_97/steam"]]}],
+    "events": [{"time": 0.5, "method": "PlayAnimSound", "enum": "luoshui"}]})";
+  for (const char* sprite : {"Level_97/kitchen", "Level_97/lid", "Level_97/steam", "Com/mask", "Goods/lid",
+                             "Hint/hint_97", "Collect/collect_97"})
+    f["assets/Sprites/" + std::string(sprite) + ".svg"] = kSvg;
+  for (const auto& e : engine::EnumTraits<AudioSoundType>::entries())
+    if (e.value != AudioSoundType::None)
+      f[(e.value == AudioSoundType::bg ? "assets/Audio/" : "generated/Audio/") + std::string(e.name) + ".wav"] =
+          TinyWav();
+  return f;
+}
+
+class ContentFixture {
+ public:
+  ContentFixture() {
+    std::string pattern = (fs::temp_directory_path() / "fk-content-XXXXXX").string();
+    root_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  ~ContentFixture() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  ContentFixture(const ContentFixture&) = delete;
+  ContentFixture& operator=(const ContentFixture&) = delete;
+
+  std::map<std::string, std::string> files = CleanFixture();
+
+  void Replace(const std::string& file, const std::string& from, const std::string& to) {
+    auto it = files.find(file);
+    ASSERT_NE(it, files.end()) << file;
+    const auto at = it->second.find(from);
+    ASSERT_NE(at, std::string::npos) << "'" << from << "' is not in " << file;
+    it->second.replace(at, from.size(), to);
+  }
+  void Remove(const std::string& file) { ASSERT_EQ(files.erase(file), 1u) << file; }
+
+  ContentRoots Write() const {
+    for (const auto& [path, text] : files) {
+      fs::create_directories((fs::path(root_) / path).parent_path());
+      std::ofstream(fs::path(root_) / path, std::ios::binary) << text;
+    }
+    return {root_ + "/assets", {root_ + "/generated"}};
+  }
+
+ private:
+  std::string root_;
+};
+
+std::string Listing(const std::vector<ContentProblem>& problems) {
+  std::string s;
+  for (const auto& p : problems) s += "  " + p.file + ": " + p.what + "\n";
+  return s.empty() ? "  (none)\n" : s;
+}
+
+TEST(ContentCheck, CleanFixturePassesAndLeavesTheAssetsRootAsItWas) {
+  ContentFixture fixture;
+  const std::string rootBefore = engine::Resources::Root();
+  const ContentRoots roots = fixture.Write();
+  std::ostringstream out;
+  EXPECT_EQ(RunContentCheck(roots, out), 0) << out.str();
+  EXPECT_EQ(out.str(), "content check: no problems in " + roots.assets + "\n");
+  EXPECT_EQ(engine::Resources::Root(), rootBefore);
+}
+
+TEST(ContentCheck, FailsWithOneLinePerProblemNamingTheFile) {
+  ContentFixture fixture;
+  fixture.Replace("assets/Config/Goods.json", R"("UseTarget":["stove"])", R"("UseTarget":["oven"])");
+  fixture.Remove("assets/Sprites/Level_97/kitchen.svg");
+  std::ostringstream out;
+  EXPECT_EQ(RunContentCheck(fixture.Write(), out), 1);
+  const std::string text = out.str();
+  EXPECT_NE(text.find("Config/Goods.json: item 'lid' (level 97): UseTarget 'oven' names no object of "
+                      "Prefabs/Frames/Levels/Level_97\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Prefabs/Frames/Levels/Level_97.json: template 'Prefabs/Frames/Levels/Level_97', object "
+                      "'Level_97/Back', field 'sprite': no resource 'Sprites/Level_97/kitchen'\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("content check: 2 problems in "), std::string::npos) << text;
+}
+
+TEST(ContentCheck, NestedTemplateFaultIsReportedOnceUnderItsOwnFile) {
+  ContentFixture fixture;
+  fixture.Replace("assets/Prefabs/Common/Mask.json", "Sprites/Com/mask", "Sprites/Com/nothing");
+  const auto problems = CheckContent(fixture.Write());
+  ASSERT_EQ(problems.size(), 1u) << Listing(problems);
+  EXPECT_EQ(problems[0].file, "Prefabs/Common/Mask.json");
+  EXPECT_NE(problems[0].what.find("no resource 'Sprites/Com/nothing'"), std::string::npos) << problems[0].what;
+}
+
+struct BrokenContent {
+  const char* name;
+  std::function<void(ContentFixture&)> breakIt;
+  const char* file;  // the file the problem is reported under
+  const char* what;  // part of the problem's text
+};
+
+const char* const kGoods = "assets/Config/Goods.json";
+const char* const kLevel = "assets/Prefabs/Frames/Levels/Level_97.json";
+const char* const kClip = "assets/Anims/Level_97/open.anim.json";
+const char* const kTexts = "assets/Config/Localizedtest.csv";
+
+const BrokenContent kBrokenContent[] = {
+    // Names of things that do not exist.
+    {"TemplateSpriteMissing", [](auto& f) { f.Remove("assets/Sprites/Level_97/lid.svg"); },
+     "Prefabs/Frames/Levels/Level_97.json", "no resource 'Sprites/Level_97/lid'"},
+    {"TemplateSpriteUnreadable", [](auto& f) { f.files["assets/Sprites/Level_97/lid.svg"] = "not an image at all"; },
+     "Prefabs/Frames/Levels/Level_97.json", "cannot load sprite"},
+    {"ClipSpriteMissing", [](auto& f) { f.Remove("assets/Sprites/Level_97/steam.svg"); },
+     "Anims/Level_97/open.anim.json", "track 'steam': no sprite 'Sprites/Level_97/steam'"},
+    {"ItemIconMissing", [](auto& f) { f.Remove("assets/Sprites/Goods/lid.svg"); }, "Config/Goods.json",
+     "item 'lid' (level 97): its icon: no sprite 'Sprites/Goods/lid'"},
+    {"HintPictureMissing", [](auto& f) { f.Remove("assets/Sprites/Hint/hint_97.svg"); }, "Config/Tip.json",
+     "no sprite 'Sprites/Hint/hint_97'"},
+    {"CollectPictureMissing", [](auto& f) { f.Remove("assets/Sprites/Collect/collect_97.svg"); }, "Config/Collect.json",
+     "ending 1 (level 97): its picture: no sprite 'Sprites/Collect/collect_97'"},
+    {"NestedTemplateMissing", [](auto& f) { f.Remove("assets/Prefabs/Common/Mask.json"); },
+     "Prefabs/Frames/Levels/Level_97.json", "no template 'Prefabs/Common/Mask'"},
+    {"AnimatorClipMissing", [](auto& f) { f.Replace(kLevel, "Anims/Level_97/open", "Anims/Level_97/shut"); },
+     "Prefabs/Frames/Levels/Level_97.json", "Anims/Level_97/shut"},
+    {"SoundClipMissing", [](auto& f) { f.Remove("generated/Audio/luoshui.wav"); }, "Audio/luoshui",
+     "no clip for the sound 'luoshui'"},
+    {"SoundClipUndecodable", [](auto& f) { f.files["generated/Audio/mao.wav"] = "RIFF"; }, "Audio/mao.wav",
+     "cannot be decoded"},
+    {"ItemSoundUnknown", [](auto& f) { f.Replace(kGoods, R"("Sound":"luoshui")", R"("Sound":"splosh")"); },
+     "Config/Goods.json", "no sound 'splosh'"},
+    {"UsableItemWithoutSound", [](auto& f) { f.Replace(kGoods, R"("Sound":"luoshui")", R"("Sound":"")"); },
+     "Config/Goods.json", "item 'lid' (level 97) has UseTarget zones but no Sound"},
+    {"ClipSoundUnknown", [](auto& f) { f.Replace(kClip, R"("enum": "luoshui")", R"("enum": "splosh")"); },
+     "Anims/Level_97/open.anim.json", "event 'PlayAnimSound' names no sound 'splosh'"},
+    {"CombinedItemUnknown", [](auto& f) { f.Replace(kGoods, R"("CombineItemID":"")", R"("CombineItemID":"lid2")"); },
+     "Config/Goods.json", "CombineItemID 'lid2' is no item of its level"},
+    // What the template loader warns about.
+    {"UnknownComponent", [](auto& f) { f.Replace(kLevel, "BoxCollider2D", "BoxColider2D"); },
+     "Prefabs/Frames/Levels/Level_97.json", "unknown component 'BoxColider2D'"},
+    {"UnknownField", [](auto& f) { f.Replace(kLevel, R"("sprite": "Sprites/Level_97/kitchen")", R"("sprit": "x")"); },
+     "Prefabs/Frames/Levels/Level_97.json", "component 'Image' has no field 'sprit'"},
+    {"DanglingReference", [](auto& f) { f.Replace(kLevel, R"("lidImage": "Back/lid")", R"("lidImage": "Back/lids")"); },
+     "Prefabs/Frames/Levels/Level_97.json", "no object at 'Back/lids'"},
+    {"MalformedTemplate", [](auto& f) { f.files["assets/Prefabs/Common/Mask.json"] = "{\"name\": "; },
+     "Prefabs/Common/Mask.json", "malformed JSON at line 1"},
+    {"UnknownTableMember", [](auto& f) { f.Replace(kGoods, R"("IsShow")", R"("IsShown")"); }, "Config/Goods.json",
+     "record 1: unknown member 'IsShown'"},
+    // Animators and their clips.
+    {"ClipAnimatesNoObject", [](auto& f) { f.Replace(kClip, R"("path": "steam")", R"("path": "smoke")"); },
+     "Prefabs/Frames/Levels/Level_97.json", "animates 'smoke', which is not below the object"},
+    {"AnimatorDefaultStateUnknown",
+     [](auto& f) { f.Replace(kLevel, R"("states": [)", R"("defaultState": "shut", "states": [)"); },
+     "Prefabs/Frames/Levels/Level_97.json", "no default state 'shut'"},
+    // Levels: their records, template, use zones and script.
+    {"UseTargetDangling", [](auto& f) { f.Replace(kGoods, R"(["stove"])", R"(["oven"])"); }, "Config/Goods.json",
+     "UseTarget 'oven' names no object of Prefabs/Frames/Levels/Level_97"},
+    {"LevelDataMissing", [](auto& f) { f.files["assets/Config/Level.json"] = "[]"; }, "Config/Level.json",
+     "level 97 has no LevelData record"},
+    {"LevelHintMissing", [](auto& f) { f.files["assets/Config/Tip.json"] = "[]"; }, "Config/Tip.json",
+     "level 97 has no LevelHint record"},
+    {"LevelTemplateMissing", [](auto& f) { f.Remove(kLevel); }, "Prefabs/Frames/Levels/Level_97.json",
+     "level 97 has no template"},
+    {"ScriptFieldFindsNoObject", [](auto& f) { f.Replace(kLevel, R"("name": "stove")", R"("name": "hob")"); },
+     "Prefabs/Frames/Levels/Level_97.json", "Level_97 field 'stove' has no object"},
+    {"ScriptFieldObjectLacksComponent",
+     [](auto& f) {
+       f.Replace(kLevel, R"({"name": "steam", "components": [{"type": "Image"}]})", R"({"name": "steam"})");
+     },
+     "Prefabs/Frames/Levels/Level_97.json", "field 'steam' finds the object 'Back/lid/steam', which lacks"},
+    {"ScriptNotOnRoot", [](auto& f) { f.Replace(kLevel, R"([{"type": "Level_97", "lidImage": "Back/lid"}])", "[]"); },
+     "Prefabs/Frames/Levels/Level_97.json", "the root carries no level script Level_97"},
+    // Texts.
+    {"HintTextEmptyInAColumn", [](auto& f) { f.Replace(kTexts, "1,盖上盖子,\"Lid on, then wait\",", "1,盖上盖子,,"); },
+     "Config/Localizedtest.csv", "hint 1 (level 97): the text '1' is empty in column EN"},
+    {"HintTextRowMissing", [](auto& f) { f.Replace(kTexts, "t1,", "x1,"); }, "Config/Localizedtest.csv",
+     "hint 1 (level 97) has no row 't1'"},
+    {"TextRowShorterThanHeader", [](auto& f) { f.Replace(kTexts, ",냄비를 보세요", ""); }, "Config/Localizedtest.csv",
+     "row 't1' has 4 cells, the header 5"},
+    {"TextRowLongerThanHeader", [](auto& f) { f.Replace(kTexts, "\"Lid on, then wait\"", "Lid on, then wait"); },
+     "Config/Localizedtest.csv", "row '1' has 6 cells, more than the header's 5"},
+    {"TextLanguageColumnMissing", [](auto& f) { f.Replace(kTexts, "KEY,CN,EN,JP,KR", "KEY,CN,EN,JP,FR"); },
+     "Config/Localizedtest.csv", "the header has no column KR"},
+};
+
+class ContentCheckBroken : public ::testing::TestWithParam<BrokenContent> {};
+
+TEST_P(ContentCheckBroken, NamesTheProblem) {
+  const BrokenContent& broken = GetParam();
+  ContentFixture fixture;
+  broken.breakIt(fixture);
+  const auto problems = CheckContent(fixture.Write());
+  const bool named = std::any_of(problems.begin(), problems.end(), [&](const ContentProblem& p) {
+    return p.file == broken.file && p.what.find(broken.what) != std::string::npos;
+  });
+  EXPECT_TRUE(named) << "expected under " << broken.file << ": ..." << broken.what << "...\nfound:\n"
+                     << Listing(problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentCheck, ContentCheckBroken, ::testing::ValuesIn(kBrokenContent),
+                         [](const auto& kind) { return std::string(kind.param.name); });
+
+}  // namespace
