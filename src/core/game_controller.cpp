@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 #include "core/util_path.hpp"
 #include "data/data_manage.hpp"
@@ -12,10 +13,28 @@
 #include "screens/frame_manager.hpp"
 #include "timing/ov_event_manager.hpp"
 #include "timing/ov_schedule.hpp"
+#include "ui/click_effects_manager.hpp"
+#include "ui/input_utils.hpp"
 
 #ifndef FK_CONFIG_KEY
 #define FK_CONFIG_KEY "vektorbliss"
 #endif
+
+namespace {
+
+// A screen point in the canvas rectangle's local units, seen through the frame manager's UI
+// camera (the canvas's own view when it has none).
+bool ScreenToCanvasPoint(const FrameManager& frames, engine::Vec2 screen, engine::Vec2& local) {
+  if (!frames.canvas) return false;
+  const engine::RectTransform& rect = frames.canvas->rect();
+  if (!frames.mainCamera) return frames.canvas->ScreenToLocal(rect, screen, local);
+  const engine::Affine2D toWorld = rect.LocalToWorld();
+  if (toWorld.Determinant() == 0) return false;
+  local = toWorld.Inverse().Apply(frames.mainCamera->ScreenToWorldPoint(screen));
+  return true;
+}
+
+}  // namespace
 
 void GameController::Describe(engine::TypeBuilder<GameController>& t) {
   t.Field("isInput", &GameController::isInput)
@@ -84,8 +103,12 @@ void GameController::OnStart() {
 }
 
 void GameController::Update() {
-  // A press over a UI element tagged "Contact" spawns a click effect; the click effects come
-  // with the level-play screens.
+  if (!InputUtils::OnPressed(0) || !isInput) return;
+  const std::optional<std::string> tag = InputUtils::PointerUITag();
+  FrameManager* frames = FrameManager::Instance();
+  engine::Vec2 local;
+  if (frames && ScreenToCanvasPoint(*frames, InputUtils::GetTouchPosition(0), local) && tag == "Contact")
+    ClickEffectsManager::Instance().Create(local.x, local.y);
 }
 
 void GameController::LateUpdate() {

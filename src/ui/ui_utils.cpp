@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/canvas_renderer.hpp"
 #include "levelplay/level_frame.hpp"
+#include "levelplay/ugui_event_listener.hpp"
 #include "screens/frame_manager.hpp"
 #include "ui/image_encoding.hpp"
 
@@ -275,4 +276,11 @@ std::string UIUtils::GetTimeStr(int time) {
 std::string UIUtils::GetTimeStrWithoutHour(int time) {
   return std::to_string(time / 600) + std::to_string(time % 600 / 60) + ":" + std::to_string(time % 60 / 10) +
          std::to_string(time % 10);
+}
+
+void UIUtils::RegisterButton(const std::string& buttonPath, const CallBack& action, engine::GameObject* parent) {
+  engine::GameObject* button = parent ? parent->Find(buttonPath) : nullptr;
+  if (!button) return;
+  UGUIEventListener::Get(button, AudioSoundType::None)->onClick =
+      UGUIEventListener::VoidDelegate::Function([action](engine::GameObject*) { action(); });
 }

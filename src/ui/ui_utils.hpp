@@ -44,6 +44,9 @@ class UIUtils {
   // with one, its size, position and offsets are copied from the template.
   static void AttachAndReset(engine::GameObject* go, engine::GameObject* parent,
                              const engine::GameObject* templateElement = nullptr);
+  // The descendant of `parent` at the slash path takes taps with `action` only (replacing any
+  // earlier click handler); nothing happens when there is no such object.
+  static void RegisterButton(const std::string& buttonPath, const CallBack& action, engine::GameObject* parent);
 
   // A new empty object under `parent` (the scene root when null) at this local position and
   // these local angles (degrees). An empty name gives "GameObject".

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/world.hpp"
+#include "levelplay/ugui_event_listener.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
@@ -322,6 +323,26 @@ TEST_F(UIUtilsCaptureTest, OnlyTextureTypeTwoGivesPng) {
   EXPECT_EQ(bottomRow[1], 0);
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(decoded);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIUtilsRegisterButtonTest, WiresTheButtonAtThePathAndIgnoresMissingOnes) {
+  engine::World world;
+  engine::GameObject* root = world.CreateObject("root");
+  engine::GameObject* button = world.CreateObject("btnClose", world.CreateObject("panel", root));
+  int ran = 0;
+  UIUtils::RegisterButton("panel/btnClose", CallBack::Function([&] { ++ran; }), root);
+  UIUtils::RegisterButton("panel/none", CallBack::Function([&] { ran += 100; }), root);
+  auto* listener = button->GetComponent<UGUIEventListener>();
+  ASSERT_NE(listener, nullptr);
+  listener->onClick(button);
+  EXPECT_EQ(ran, 1);
+  UIUtils::RegisterButton("panel/btnClose", CallBack::Function([&] { ran += 10; }), root);
+  listener->onClick(button);
+  EXPECT_EQ(ran, 11) << "the new handler replaced the old one";
 }
 
 }  // namespace
