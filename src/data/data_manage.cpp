@@ -11,6 +11,7 @@
 #include "core/util_path.hpp"
 #include "data/config_text.hpp"
 #include "engine/platform/file_system.hpp"
+#include "levelplay/menu_frame.hpp"
 #include "engine/platform/log.hpp"
 
 namespace {
@@ -162,8 +163,7 @@ void DataManage::SetCurLevel(int level) {
 
 void DataManage::SetLevelData(const LevelData& select) {
   WriteSave(UtilPath::levelConfigPath(), levelList);
-  // The inventory bar's hint button picture (MenuFrame::SetTiShiImage) is refreshed at this point,
-  // before onUpdataLevel, once the bar exists.
+  if (MenuFrame* bar = MenuFrame::Instance()) bar->SetTiShiImage();  // the hint button's picture
   if (onUpdataLevel) onUpdataLevel(select);
 }
 
