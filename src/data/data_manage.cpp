@@ -11,8 +11,8 @@
 #include "core/util_path.hpp"
 #include "data/config_text.hpp"
 #include "engine/platform/file_system.hpp"
-#include "levelplay/menu_frame.hpp"
 #include "engine/platform/log.hpp"
+#include "levelplay/menu_frame.hpp"
 
 namespace {
 

@@ -1,0 +1,120 @@
+#pragma once
+// The shipped start scene booted headless, as the executable runs it, with a throwaway data
+// folder and a second content folder searched after the assets: worded language pictures (each
+// its own size, so a test can tell which one an image shows), a bare opening pop-up and a bare
+// level 5. Taps go through engine::Input and the event system, one press and release a frame.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/object_template.hpp"
+#include "engine/engine.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/file_system.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "levelplay/level_frame.hpp"
+#include "menu/main_frame.hpp"
+#include "screens/frame_manager.hpp"
+
+// A level with none of the level wiring, enough to see that it was opened.
+class MainMenuTestLevel : public LevelFrame {
+ public:
+  void Init() override { gameObject().SetActive(false); }
+  void Open() override { gameObject().SetActive(true); }
+  void Close() override { gameObject().SetActive(false); }
+};
+
+class MainMenuTestEnv {
+ public:
+  // Language codes with their pictures' widths; heights are all 50.
+  static constexpr std::pair<const char*, int> kCodes[] = {{"en", 101}, {"ch", 102}, {"jp", 103}, {"cht", 104},
+                                                           {"ko", 105}};
+
+  explicit MainMenuTestEnv(std::optional<engine::SystemLanguage> language = engine::SystemLanguage::English) {
+    root_ = std::filesystem::temp_directory_path() / ("fk-menu-" + std::to_string(::getpid()) + "-" + std::to_string(++serial_));
+    std::filesystem::create_directories(root_);
+    WriteExtras();
+    engine::EngineConfig config;
+    config.headless = true;
+    config.assetsRoot = FK_ASSETS_DIR;
+    config.dataDir = (root_ / "data").string();
+    config.language = language;
+    eng = std::make_unique<engine::Engine>(config);
+    std::string error;
+    EXPECT_TRUE(eng->Start(error)) << error;
+    engine::Resources::AddFallbackRoot((root_ / "extra").string());
+    engine::Templates::ClearCache();
+    engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
+    eng->Frame();
+  }
+  ~MainMenuTestEnv() {
+    eng.reset();
+    engine::Templates::ClearCache();
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+
+  MainFrame* Frame() const {
+    FrameManager* frames = FrameManager::Instance();
+    return frames ? dynamic_cast<MainFrame*>(frames->MainFrame()) : nullptr;
+  }
+  // Builds the main frame again, as coming back from a level does.
+  MainFrame* Reopen() {
+    FrameManager::Instance()->OpenFrame<MainFrame>(false);
+    Frames(1);
+    return Frame();
+  }
+  // The first object of that name below the main frame, inactive ones included.
+  engine::GameObject* Find(const std::string& name) const {
+    MainFrame* frame = Frame();
+    return frame ? frame->gameObject().FindDeep(name) : nullptr;
+  }
+  void Tap(const engine::GameObject* target) {
+    ASSERT_NE(target, nullptr);
+    const engine::Vec2 at = engine::Canvas::Main()->LocalToScreen(target->rect(), target->rect().rect().center());
+    engine::Input& input = engine::Input::Get();
+    input.InjectPointerMove(at);
+    input.InjectPointerDown(at);
+    Frames(1);
+    input.InjectPointerUp(at);
+    Frames(1);
+  }
+  void Tap(const std::string& name) { Tap(Find(name)); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) eng->Frame();
+  }
+  static std::string SpriteOf(const engine::GameObject* go) {
+    const auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+    return image && image->sprite ? image->sprite->resourcePath() : "";
+  }
+
+  std::unique_ptr<engine::Engine> eng;
+
+ private:
+  void Write(const std::string& path, const std::string& text) {
+    const std::filesystem::path file = root_ / "extra" / path;
+    std::filesystem::create_directories(file.parent_path());
+    engine::fs::WriteAllText(file.string(), text);
+  }
+  void WriteExtras() {
+    for (const auto& [code, width] : kCodes)
+      for (const char* picture : {"_ks", "_opening", "_xg", "_1"})
+        Write(std::string("Sprites/Langs/") + code + picture + ".svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+                  "\" height=\"50\"><rect width=\"10\" height=\"10\" fill=\"#ff0000\"/></svg>");
+    Write("Prefabs/nodes/BeginNode.json",
+          R"({"name": "BeginNode", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+              "components": [{"type": "Node"}]})");
+    Write("Prefabs/Frames/Levels/Level_5.json",
+          R"({"name": "Level_5", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+              "components": [{"type": "MainMenuTestLevel"}]})");
+  }
+
+  static inline int serial_ = 0;
+  std::filesystem::path root_;
+};
