@@ -1,5 +1,6 @@
 #include "core/game_controller.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "engine/render/display.hpp"
 #include "menu/main_frame.hpp"
 #include "screens/frame_manager.hpp"
+#include "screens/node_manager.hpp"
 #include "timing/ov_event_manager.hpp"
 #include "timing/ov_schedule.hpp"
 #include "ui/click_effects_manager.hpp"
@@ -120,7 +122,10 @@ void GameController::LateUpdate() {
 }
 
 void GameController::OpenTiShi() {
-  // Opens HintNode or GetHintNode for CurLevel through the node manager (level-play screens).
+  const auto& levels = DataManage::Instance().levelList;
+  auto it = std::find_if(levels.begin(), levels.end(), [this](const LevelData& l) { return l.id == curLevel_; });
+  if (it == levels.end()) return;
+  NodeManager::OpenNode(it->hint ? "HintNode" : "GetHintNode", true, true);
 }
 
 void GameController::OtherGame(engine::GameObject* go) {
