@@ -12,7 +12,11 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/event_system.hpp"
 #include "levelplay/level_frame.hpp"
+#include "levelplay/menu_frame.hpp"
+#include "levelplay/menu_goods.hpp"
+#include "levelplay/menu_goods_item.hpp"
 #include "screens/frame_manager.hpp"
+#include "screens/node.hpp"
 
 namespace {
 std::vector<std::function<bool()>>& Probes() {
@@ -68,6 +72,9 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream
   }
   if (line.verb == "expect" && a.size() == 2 && (a[0] == "active" || a[0] == "inactive"))
     return ExpectActive(a[1], a[0] == "active");
+  if (line.verb == "use" && (arity(1) || arity(2))) return Use(line);
+  if (line.verb == "expect" && (a.size() == 2 || a.size() == 3) && a[0] == "item") return ExpectItem(line, true);
+  if (line.verb == "expect" && a.size() == 2 && a[0] == "noitem") return ExpectItem(line, false);
   return Fail("not a command (see the scripted-play guide for the commands and their arguments)");
 }
 
@@ -177,6 +184,76 @@ std::string ScriptRunner::State() const {
   s["level"] = controller ? GameController::Instance()->CurLevel() : 0;
   s["input"] = controller ? GameController::Instance()->isInput : true;
   s["items"] = nlohmann::ordered_json::array();
+  if (MenuFrame* bar = MenuFrame::Instance())
+    for (const auto& slot : bar->goodsList)
+      if (slot && slot->Data() && slot->gameObject().activeInHierarchy())
+        s["items"].push_back({{"name", slot->Data()->IconID}, {"count", slot->Data()->Num}});
   s["popups"] = nlohmann::ordered_json::array();
+  if (shown)
+    for (const Node* node : shown->gameObject().GetComponentsInChildren<Node>(false))
+      s["popups"].push_back(node->gameObject().name());
   return s.dump();
+}
+
+namespace {
+engine::Vec2 WorldCentre(const engine::GameObject& o) {
+  return o.rect().LocalToWorld().Apply(o.rect().rect().center());
+}
+}  // namespace
+
+ScriptRunner::Outcome ScriptRunner::ExpectItem(const ScriptLine& line, bool present) {
+  const std::string& item = line.args[1];
+  MenuFrame* bar = MenuFrame::Instance();
+  MenuGoodsItem* slot = bar ? bar->FindGoods(item) : nullptr;
+  const bool held = slot && slot->Data() && slot->gameObject().activeInHierarchy();
+  if (!present) return held ? Fail("expected no '" + item + "' in the bar, found " + std::to_string(slot->Data()->Num)) : Outcome{};
+  if (!held) return Fail("expected '" + item + "' in the bar, found none");
+  if (line.args.size() == 3 && std::to_string(slot->Data()->Num) != line.args[2])
+    return Fail("expected " + line.args[2] + " of '" + item + "' in the bar, found " + std::to_string(slot->Data()->Num));
+  return {};
+}
+
+// Drags the item's picture out of its slot as a player does: press, lift it past the bar, carry it
+// so that it lands on the zone (it rides up and left of the finger), and release there.
+ScriptRunner::Outcome ScriptRunner::Use(const ScriptLine& line) {
+  const std::string& item = line.args[0];
+  MenuFrame* bar = MenuFrame::Instance();
+  MenuGoodsItem* slot = bar ? bar->FindGoods(item) : nullptr;
+  if (!slot || !slot->Data() || !slot->goods) return Fail("expected '" + item + "' in the bar, found none");
+  engine::GameObject* zone = nullptr;
+  if (line.args.size() == 2) {
+    zone = FindShown(line.args[1]);
+  } else {
+    for (const std::string& target : slot->Data()->UseTarget)
+      if ((zone = FindShown(target))) break;
+  }
+  if (!zone) return Fail("expected a zone for '" + item + "' in the shown frame, found none");
+  const engine::Canvas* canvas = engine::Canvas::Main();
+  if (!canvas) return Fail("expected a canvas, found none");
+
+  const engine::Vec2 startWorld = WorldCentre(slot->goods->gameObject());
+  const engine::Vec2 fingerAtZone = WorldCentre(*zone) - MenuGoodsItem::kFingerOffset;
+  engine::Input& input = engine::Input::Get();
+  const engine::Vec2 start = canvas->WorldToScreen(startWorld);
+  input.InjectPointerMove(start);
+  input.InjectPointerDown(start);
+  Frames(1);
+  const engine::Vec2 lifted = startWorld + engine::Vec2{0, MenuGoodsItem::kLiftDistance + 0.2f};
+  constexpr int kSteps = 8;
+  for (int i = 1; i <= kSteps; ++i) {  // up out of the bar, then across to the zone
+    const float t = static_cast<float>(i) / kSteps;
+    input.InjectPointerMove(canvas->WorldToScreen(startWorld + (lifted - startWorld) * t));
+    Frames(1);
+  }
+  for (int i = 1; i <= kSteps; ++i) {
+    const float t = static_cast<float>(i) / kSteps;
+    input.InjectPointerMove(canvas->WorldToScreen(lifted + (fingerAtZone - lifted) * t));
+    Frames(1);
+  }
+  Frames(2);  // the contacts report the zone
+  const bool armed = slot->goods && slot->goods->isTrigger && slot->goods->triggerGo.get() == zone;
+  input.InjectPointerUp(canvas->WorldToScreen(fingerAtZone));
+  Frames(2);
+  if (!armed) return Fail("expected '" + zone->name() + "' to take '" + item + "', found the item not armed over it");
+  return {};
 }

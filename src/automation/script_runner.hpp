@@ -38,6 +38,8 @@ class ScriptRunner {
   Outcome Wait(const ScriptLine& line);
   Outcome Idle();
   Outcome ExpectActive(const std::string& name, bool active);
+  Outcome Use(const ScriptLine& line);
+  Outcome ExpectItem(const ScriptLine& line, bool present);
   Outcome Back();
   Outcome Screenshot(const ScriptLine& line);
   std::string State() const;

@@ -378,3 +378,34 @@ TEST_F(MenuFrameTest, ScreenshotOfTheBar) {
 }
 
 }  // namespace
+
+#include <sstream>
+
+#include "automation/script_runner.hpp"
+
+namespace {
+
+// The scripted-play commands for items drive the same path: tap to take, drag out and drop to use.
+TEST_F(LevelPlayFixture, ScriptsTakeAndUseItemsLikeAPlayer) {
+  KitchenTestLevel* level = OpenLevel("Level_90");
+  ASSERT_NE(level, nullptr);
+  std::istringstream script(
+      "tap carrot\n"
+      "expect item carrot 1\n"
+      "use carrot\n"
+      "expect noitem carrot\n"
+      "state\n");
+  std::ostringstream out;
+  ScriptRunner runner(*eng);
+  EXPECT_EQ(runner.Run(script, out), 0) << out.str();
+  EXPECT_EQ(level->used, (std::vector<std::pair<std::string, std::string>>{{"carrot", "pot"}}));
+  EXPECT_NE(out.str().find("\"frame\":\"Level_90\""), std::string::npos) << out.str();
+
+  std::istringstream wrong("expect item egg\n");
+  std::ostringstream failed;
+  EXPECT_EQ(runner.Run(wrong, failed), 1);
+  EXPECT_NE(failed.str().find("FAIL line 1: expect item egg: expected 'egg' in the bar, found none"), std::string::npos)
+      << failed.str();
+}
+
+}  // namespace
