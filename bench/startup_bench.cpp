@@ -1,8 +1,8 @@
-// From nothing to the first drawn frame of the main frame, headless: engine, start scene, the
-// game controller's start-up order (tables and saves included) and one frame.
+// From nothing to the first drawn frame of the main frame, headless, and switching frames.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/object_template.hpp"
 #include "engine/engine.hpp"
@@ -11,51 +11,42 @@
 
 namespace {
 
-void BM_StartupToFirstMainFrame(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / "fk-startup-bench";
-  std::filesystem::create_directories(data);
-  for (auto _ : state) {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.assetsRoot = FK_ASSETS_DIR;
-    config.dataDir = data.string();
-    engine::Engine eng(config);
-    std::string error;
-    if (!eng.Start(error)) {
-      state.SkipWithError(error.c_str());
-      break;
-    }
-    engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng.world());
-    eng.Frame();
-  }
-  std::filesystem::remove_all(data);
-}
-BENCHMARK(BM_StartupToFirstMainFrame)->Unit(benchmark::kMillisecond);
-
-}  // namespace
-
-namespace {
-
-// Replacing the shown frame with a freshly built one and drawing it.
-void BM_SwitchFrameAndDraw(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / "fk-switch-bench";
-  std::filesystem::create_directories(data);
+// The game as the executable boots it: engine, start scene (the game controller's start-up
+// order, tables and saves included) and one drawn frame. Null, with the reason, on failure.
+std::unique_ptr<engine::Engine> BootGame(const std::filesystem::path& data, benchmark::State& state) {
   engine::EngineConfig config;
   config.headless = true;
   config.assetsRoot = FK_ASSETS_DIR;
   config.dataDir = data.string();
-  engine::Engine eng(config);
+  auto eng = std::make_unique<engine::Engine>(config);
   std::string error;
-  if (!eng.Start(error)) {
+  if (!eng->Start(error)) {
     state.SkipWithError(error.c_str());
-    return;
+    return nullptr;
   }
-  engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng.world());
-  eng.Frame();
-  for (auto _ : state) {
-    FrameManager::Instance()->OpenFrame<MainFrame>(false);
-    eng.Frame();
-  }
+  engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
+  eng->Frame();
+  return eng;
+}
+
+void BM_StartupToFirstMainFrame(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "fk-startup-bench";
+  for (auto _ : state)
+    if (!BootGame(data, state)) break;
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_StartupToFirstMainFrame)->Unit(benchmark::kMillisecond);
+
+// Replacing the shown frame with a freshly built one and drawing it.
+void BM_SwitchFrameAndDraw(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "fk-switch-bench";
+  auto eng = BootGame(data, state);
+  if (eng)
+    for (auto _ : state) {
+      FrameManager::Instance()->OpenFrame<MainFrame>(false);
+      eng->Frame();
+    }
+  eng.reset();
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_SwitchFrameAndDraw)->Unit(benchmark::kMillisecond);
