@@ -8,6 +8,7 @@
 #include "app/options.hpp"
 #include "automation/content_check.hpp"
 #include "automation/script_runner.hpp"
+#include "sdk/channel_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/core/object_template.hpp"
@@ -44,6 +45,8 @@ int RunApp(int argc, char** argv) {
       return 2;
     }
   }
+
+  OVChannel::ChannelManager::SetChannelName(options->channel);
 
   engine::Engine eng(config);
   if (!eng.Start(error)) {

@@ -31,6 +31,7 @@ const char* Usage() {
          "  --check-content     check every template, clip, sprite, sound, table and text; exit 1 on problems\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --lang CODE         game language (ch, tw, jp, ko, en, ...) instead of the system's\n"
+         "  --channel NAME      sales channel (appstore, googleplay, taptap, oppo, vivo, m4399, review)\n"
          "  --assets DIR        content folder (default: assets next to the executable)\n"
          "  --help              show this help\n"
          "  --version           show the version\n";
@@ -73,6 +74,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--lang") {
       if (!value(o.lang)) return std::nullopt;
+    } else if (a == "--channel") {
+      if (!value(o.channel)) return std::nullopt;
     } else if (a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
     } else {

@@ -12,6 +12,7 @@ struct Options {
   long frames = -1;  // -1: until quit
   std::string dataDir;
   std::string lang;
+  std::string channel;  // sales channel name; "" uses the default channel config
   std::string assets;
   std::string screenshot;
   std::string script;  // a play script, or "-" for standard input

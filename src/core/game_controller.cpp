@@ -13,6 +13,7 @@
 #include "menu/main_frame.hpp"
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
+#include "sdk/channel_manager.hpp"
 #include "timing/ov_event_manager.hpp"
 #include "timing/ov_schedule.hpp"
 #include "ui/click_effects_manager.hpp"
@@ -93,8 +94,9 @@ void GameController::OnAwake() {
   const float w = eng && eng->display() ? static_cast<float>(eng->display()->width()) : 640.0f;
   const float h = eng && eng->display() ? static_cast<float>(eng->display()->height()) : 1136.0f;
   m_UIScale = ComputeUIScale(w, h);
-  // The plugin SDK starts here with m_EncryptKey(), then the sales channel it reports picks
-  // ChannelConfigPath(name) for the channel manager; both come with the plugin SDK bridge.
+  // The plugin SDK starts here with m_EncryptKey() (it comes with the plugin SDK bridge); the
+  // channel table must be filled before any frame builds objects marked with a ChannelLink.
+  OVChannel::ChannelManager::SP().Init(ChannelConfigPath(OVChannel::ChannelManager::ChannelName()));
   if (FrameManager* frames = FrameManager::Instance()) frames->Init();
 }
 

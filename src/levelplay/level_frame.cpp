@@ -7,6 +7,7 @@
 #include "core/resources_manager.hpp"
 #include "engine/platform/log.hpp"
 #include "levelplay/menu_frame.hpp"
+#include "levelplay/over_node.hpp"
 #include "screens/node_manager.hpp"
 #include "timing/set_timeout.hpp"
 #include "ui/common_animation.hpp"
@@ -127,9 +128,10 @@ void LevelFrame::OverFrame(bool pass, float time, bool isCollect) {
 }
 
 void LevelFrame::OpenOverNode(bool pass, bool isCollect) {
-  NodeManager::OpenNode("OverNode", true, true);
-  // OverNode::SetLevel(pass, pass ? "cg" : "sx", isCollect) is called here once the over
-  // pop-up exists.
-  (void)pass;
-  (void)isCollect;
+  auto* over = dynamic_cast<OverNode*>(NodeManager::OpenNode("OverNode", true, true));
+  if (!over) {
+    engine::LogError("level " + std::to_string(GetLevel()) + " ended but the over pop-up could not be opened");
+    return;
+  }
+  over->SetLevel(pass, pass ? "cg" : "sx", isCollect);
 }

@@ -47,7 +47,10 @@ class MainMenuTestEnv {
     eng = std::make_unique<engine::Engine>(config);
     std::string error;
     EXPECT_TRUE(eng->Start(error)) << error;
-    engine::Resources::AddFallbackRoot((root_ / "extra").string());
+    // The test's own small pictures and bare pop-ups come first, then the shipped content.
+    engine::Resources::SetRoot((root_ / "extra").string());
+    engine::Resources::AddFallbackRoot(FK_ASSETS_DIR);
+    engine::Resources::AddFallbackRoot(engine::Engine::GeneratedAssetsRoot());
     engine::Templates::ClearCache();
     engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
     eng->Frame();

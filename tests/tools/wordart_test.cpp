@@ -267,6 +267,7 @@ TEST_F(WordArtRender, ShippedRecipesCoverEveryLanguagePicture) {
   for (const char* suffix : {"_ks", "_opening", "_xg", "_get", "_ok", "_hint", "_xts", "_hdts", "_hdda", "_ckwzda", "_0"})
     for (const char* language : {"ch", "en", "jp"}) expected.insert(std::string("Langs/") + language + suffix);
   for (const char* title : {"ch", "cht", "en", "ko", "jp"}) expected.insert(std::string("Langs/") + title + "_1");
+  for (const char* over : {"Com/clear", "Com/gameover"}) expected.insert(over);  // the level-over titles
 
   std::set<std::string> made;
   for (const wordart::Picture& p : book.pictures) {

@@ -1,0 +1,3 @@
+#include "levelplay/guide_node.hpp"
+
+ENGINE_REGISTER_COMPONENT(GuideNode);

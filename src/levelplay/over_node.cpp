@@ -1,0 +1,110 @@
+#include "levelplay/over_node.hpp"
+
+#include "core/game_controller.hpp"
+#include "core/util_path.hpp"
+#include "data/data_manage.hpp"
+#include "engine/platform/log.hpp"
+#include "levelplay/ugui_event_listener.hpp"
+#include "menu/main_frame.hpp"
+#include "screens/frame_manager.hpp"
+#include "screens/tip_manager.hpp"
+#include "ui/game_tool.hpp"
+
+ENGINE_REGISTER_COMPONENT(OverNode);
+
+void OverNode::Describe(engine::TypeBuilder<OverNode>& t) {
+  Node::Describe(t);
+  t.Field("icon", &OverNode::icon)
+      .Field("collect", &OverNode::collect)
+      .Field("AdsBox", &OverNode::AdsBox)
+      .Field("resetBtn", &OverNode::resetBtn)
+      .Field("homeBtn", &OverNode::homeBtn)
+      .Field("nextBtn", &OverNode::nextBtn)
+      .Field("anim", &OverNode::anim);
+}
+
+int OverNode::CurLevel() {
+  GameController* controller = GameController::Instance();
+  return controller ? controller->CurLevel() : 0;
+}
+
+void OverNode::GoHome() {
+  if (FrameManager* frames = FrameManager::Instance()) frames->OpenFrame<MainFrame>(false);
+}
+
+void OverNode::Open() {
+  Node::Open();
+  ShowBtn(false);
+  if (collect) collect->gameObject().SetActive(false);
+  // ADS: hide the banner and show the rectangle advertisement at AdsBox's world position (as a
+  // 2D point, with the frame manager's main camera) once the advertisement manager exists.
+  if (resetBtn)
+    UGUIEventListener::Get(resetBtn.get())->onClick = UGUIEventListener::VoidDelegate::Bind(this, [](engine::GameObject*) {
+      if (FrameManager* frames = FrameManager::Instance()) frames->ResetFrame();
+    });
+  if (homeBtn)
+    UGUIEventListener::Get(homeBtn.get())->onClick =
+        UGUIEventListener::VoidDelegate::Bind(this, [](engine::GameObject*) { GoHome(); });
+  if (nextBtn)
+    UGUIEventListener::Get(nextBtn.get())->onClick =
+        UGUIEventListener::VoidDelegate::Bind(this, [this](engine::GameObject*) { NextLevel(); });
+  if (anim) anim->sizeEndAction = CallBack::Method(this, &OverNode::OnTitleShown);
+  else engine::LogError("OverNode: no title tween; the buttons will not appear");
+}
+
+void OverNode::OnTitleShown() {
+  ShowBtn(true);
+  if (GameController* controller = GameController::Instance()) controller->isInput = true;
+}
+
+void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
+  isPass = pass;
+  const int level = CurLevel();
+  DataManage& data = DataManage::Instance();
+  if (isPass) {
+    data.SetCurLevel(level + 1);
+    LevelData* record = nullptr;
+    for (LevelData& d : data.levelList)
+      if (d.id == level) record = &d;
+    if (record) {
+      record->unLock = true;
+      data.SetLevelData(*record);
+    } else {
+      engine::LogError("OverNode: no level record for level " + std::to_string(level));
+    }
+  }
+  if (isCollect) {
+    if (CollectData* entry = data.SetCollect()) {
+      if (collect) {
+        GameTool::SetImageSprite(collect.get(), UtilPath::collect + entry->IconPath, false);
+        collect->gameObject().SetActive(true);
+      }
+    }
+  }
+  if (anim)
+    GameTool::SetImageSprite(anim->gameObject().GetComponent<engine::Image>(), UtilPath::com + (isPass ? "clear" : "gameover"),
+                             false);
+  GameTool::SetImageSprite(icon.get(), UtilPath::over + (level == kLastLevel ? kLastLevelPicture : spr), false);
+  if (anim) anim->Play();
+}
+
+void OverNode::ShowBtn(bool bo) {
+  if (resetBtn) resetBtn->SetActive(bo);
+  if (homeBtn) homeBtn->SetActive(bo);
+  if (nextBtn) nextBtn->SetActive(bo && isPass);
+}
+
+void OverNode::NextLevel() {
+  const int next = CurLevel() + 1;
+  GameController* controller = GameController::Instance();
+  if (controller && next > controller->maxLevel) {
+    if (TipManager* tips = TipManager::Instance())
+      tips->OpenTip(TipType::ChooseTip, "The End", 0, CallBack::Bind(this, [] { GoHome(); }));
+    return;
+  }
+  if (FrameManager* frames = FrameManager::Instance()) frames->OpenFrame(UtilPath::frameLv + std::to_string(next), true);
+}
+
+void OverNode::OnDestroy() {
+  // ADS: hide the rectangle advertisement here once the advertisement manager exists.
+}
