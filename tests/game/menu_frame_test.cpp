@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "headless_game.hpp"
 #include "core/game_controller.hpp"
 #include "data/data_manage.hpp"
 #include "engine/core/object_template.hpp"
@@ -67,22 +68,9 @@ struct LevelPlayFixture : ::testing::Test {
   std::unique_ptr<engine::Engine> eng;
 
   void SetUp() override {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.assetsRoot = FK_ASSETS_DIR;
-    config.dataDir = data.string();
-    config.language = engine::SystemLanguage::English;
-    eng = std::make_unique<engine::Engine>(config);
     std::string error;
-    ASSERT_TRUE(eng->Start(error)) << error;
-    engine::Resources::AddFallbackRoot(FK_TEST_DIR "/fixtures");
-    // The worded pictures are made at build time next to the game, one folder up from the tests.
-    if (char* base = SDL_GetBasePath()) {
-      engine::Resources::AddFallbackRoot(std::string(base) + "../generated");
-      SDL_free(base);
-    }
-    engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
-    eng->Frame();
+    eng = BootHeadlessGame(data, error);
+    ASSERT_TRUE(eng) << error;
     // Another level's carrot comes first in the table and is not usable; level 90's own is.
     auto& table = DataManage::Instance().goodsList;
     table.insert(table.begin(), Item("carrot", 1, false, 7));

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "headless_game.hpp"
 #include "core/game_controller.hpp"
 #include "core/resources_manager.hpp"
 #include "core/util_path.hpp"
@@ -39,21 +40,9 @@ struct OverNodeTest : ::testing::Test {
   std::unique_ptr<engine::Engine> eng;
 
   void SetUp() override {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.assetsRoot = FK_ASSETS_DIR;
-    config.dataDir = data.string();
-    config.language = engine::SystemLanguage::English;
-    eng = std::make_unique<engine::Engine>(config);
     std::string error;
-    ASSERT_TRUE(eng->Start(error)) << error;
-    engine::Resources::AddFallbackRoot(FK_TEST_DIR "/fixtures");
-    if (char* base = SDL_GetBasePath()) {
-      engine::Resources::AddFallbackRoot(std::string(base) + "../generated");
-      SDL_free(base);
-    }
-    engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
-    eng->Frame();
+    eng = BootHeadlessGame(data, error);
+    ASSERT_TRUE(eng) << error;
     DataManage& table = DataManage::Instance();
     table.levelList.push_back({kLevel, false, false, false});
     table.levelList.push_back({kLevel + 1, false, false, false});

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "headless_game.hpp"
 #include "audio/audio_manager.hpp"
 #include "core/resources_manager.hpp"
 #include "engine/core/object_template.hpp"
@@ -44,22 +45,10 @@ struct PopUpFixture : ::testing::Test {
   std::unique_ptr<engine::Engine> eng;
 
   void SetUp() override {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.assetsRoot = FK_ASSETS_DIR;
-    config.dataDir = data.string();
-    config.language = engine::SystemLanguage::English;
-    eng = std::make_unique<engine::Engine>(config);
-    std::string error;
-    ASSERT_TRUE(eng->Start(error)) << error;
-    engine::Resources::AddFallbackRoot(FK_TEST_DIR "/fixtures");
-    if (char* base = SDL_GetBasePath()) {
-      engine::Resources::AddFallbackRoot(std::string(base) + "../generated");
-      SDL_free(base);
-    }
     NodeManager::currentNodeName.clear();
-    engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
-    eng->Frame();
+    std::string error;
+    eng = BootHeadlessGame(data, error);
+    ASSERT_TRUE(eng) << error;
   }
   void TearDown() override {
     eng.reset();

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/game_controller.hpp"
+#include "headless_game.hpp"
 #include "engine/core/object_template.hpp"
 #include "engine/engine.hpp"
 #include "menu/main_frame.hpp"
@@ -11,21 +12,15 @@
 
 namespace {
 
-// The shipped start scene, booted headless as the executable does.
+// The shipped start scene.
 struct StartSceneTest : ::testing::Test {
   std::filesystem::path data = std::filesystem::temp_directory_path() / ("fk-start-" + std::to_string(::getpid()));
   std::unique_ptr<engine::Engine> eng;
 
   void SetUp() override {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.assetsRoot = FK_ASSETS_DIR;
-    config.dataDir = data.string();
-    eng = std::make_unique<engine::Engine>(config);
     std::string error;
-    ASSERT_TRUE(eng->Start(error)) << error;
-    engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
-    eng->Frame();
+    eng = BootHeadlessGame(data, error);
+    ASSERT_TRUE(eng) << error;
   }
   void TearDown() override {
     eng.reset();
