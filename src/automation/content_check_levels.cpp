@@ -1,5 +1,7 @@
-// Each level the content names (in any table, or by having a template) has its progress record,
-// a hint, and a template; its items' use zones are objects of that template, and its script's
+// Each level the content builds (named by the item, hint or collection table, or having a
+// template) has its progress record, a hint, and a template; the progress table lists all fifty
+// levels from the start, so a level named there alone is one not built yet, not a fault. A built
+// level's items' use zones are objects of that template, and its script's
 // reference fields all find an object.
 #include <algorithm>
 #include <set>
@@ -15,7 +17,6 @@ namespace {
 
 std::set<int> LevelsNamed(const ContentTables& tables) {
   std::set<int> levels;
-  for (const auto& l : tables.levels) levels.insert(l.id);
   for (const auto& h : tables.hints) levels.insert(h.Level);
   for (const auto& g : tables.goods) levels.insert(g.CurLevel);
   for (const auto& c : tables.collects) levels.insert(c.Level);
