@@ -1,6 +1,7 @@
 #include "app/app_main.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "automation/script_runner.hpp"
 #include "sdk/channel_manager.hpp"
 #include "engine/engine.hpp"
+#include "engine/javasim/desktop_java.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/core/object_template.hpp"
 
@@ -52,6 +54,14 @@ int RunApp(int argc, char** argv) {
   if (!eng.Start(error)) {
     std::fprintf(stderr, "fifty-kitchens: cannot open a window (%s); run with --headless\n", error.c_str());
     return 1;
+  }
+  // The phone's Java side, played in-process.
+  engine::javasim::DesktopJava java({*engine::javasim::ParseAdsMode(options->ads), options->channel});
+  engine::java::JavaBridge::SetCurrent(&java);
+  if (!options->assetsOverlay.empty()) {
+    if (!std::filesystem::is_directory(options->assetsOverlay))
+      engine::LogWarning("assets overlay '" + options->assetsOverlay + "' is not a folder; playing without it");
+    engine::Resources::AddOverlayRoot(options->assetsOverlay);
   }
   // The start scene: camera, canvas with the frame manager, and the game controller, whose
   // creation runs the game's start-up order.

@@ -32,7 +32,9 @@ const char* Usage() {
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --lang CODE         game language (ch, tw, jp, ko, en, ...) instead of the system's\n"
          "  --channel NAME      sales channel (appstore, googleplay, taptap, oppo, vivo, m4399, review)\n"
+         "  --ads MODE          desktop ads: ok (load and show), nofill, noperm (no permission) or off\n"
          "  --assets DIR        content folder (default: assets next to the executable)\n"
+         "  --assets-overlay DIR  content folder searched before the assets (test levels and tables)\n"
          "  --help              show this help\n"
          "  --version           show the version\n";
 }
@@ -76,8 +78,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--channel") {
       if (!value(o.channel)) return std::nullopt;
+    } else if (a == "--ads") {
+      if (!value(o.ads)) return std::nullopt;
+      if (o.ads != "ok" && o.ads != "nofill" && o.ads != "noperm" && o.ads != "off") {
+        error = "--ads needs ok, nofill, noperm or off, not '" + o.ads + "'";
+        return std::nullopt;
+      }
     } else if (a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
+    } else if (a == "--assets-overlay") {
+      if (!value(o.assetsOverlay)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

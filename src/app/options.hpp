@@ -13,7 +13,9 @@ struct Options {
   std::string dataDir;
   std::string lang;
   std::string channel;  // sales channel name; "" uses the default channel config
+  std::string ads = "ok";  // the desktop SDK stand-in's ads: ok, nofill, noperm or off
   std::string assets;
+  std::string assetsOverlay;  // a folder searched before the assets (a test kitchen's content)
   std::string screenshot;
   std::string script;  // a play script, or "-" for standard input
   bool checkContent = false;  // check the content and exit

@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "core/game_controller.hpp"
+#include "data/data_manage.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/javasim/overlay_layer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "levelplay/level_frame.hpp"
 #include "levelplay/menu_frame.hpp"
 #include "levelplay/menu_goods.hpp"
 #include "levelplay/menu_goods_item.hpp"
+#include "levelplay/over_node.hpp"
 #include "screens/frame_manager.hpp"
 #include "screens/node.hpp"
+#include "screens/node_manager.hpp"
 
 namespace {
 std::vector<std::function<bool()>>& Probes() {
@@ -26,6 +30,16 @@ std::vector<std::function<bool()>>& Probes() {
 
 constexpr int kFramesPerSecond = 60;
 constexpr double kIdleLimitSeconds = 30;
+constexpr double kOverLimitSeconds = 15;
+
+bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
+
+// The level-over pop-up once its buttons are up, else nothing.
+OverNode* OverNodeWithButtons() {
+  OverNode* over = NodeManager::GetNode<OverNode>();
+  if (!over || !over->gameObject().activeInHierarchy()) return nullptr;
+  return Shown(over->resetBtn.get()) && Shown(over->homeBtn.get()) ? over : nullptr;
+}
 
 engine::GameObject* FindActiveDepthFirst(engine::GameObject* at, const std::string& name) {
   if (!at->activeInHierarchy()) return nullptr;
@@ -75,6 +89,10 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream
   if (line.verb == "use" && (arity(1) || arity(2))) return Use(line);
   if (line.verb == "expect" && (a.size() == 2 || a.size() == 3) && a[0] == "item") return ExpectItem(line, true);
   if (line.verb == "expect" && a.size() == 2 && a[0] == "noitem") return ExpectItem(line, false);
+  if (line.verb == "expect" && a.size() == 2 && a[0] == "over" && (a[1] == "pass" || a[1] == "fail"))
+    return ExpectOver(a[1]);
+  if (line.verb == "expect" && arity(1) && (a[0] == "collected" || a[0] == "notcollected"))
+    return ExpectCollected(a[0] == "collected");
   return Fail("not a command (see the scripted-play guide for the commands and their arguments)");
 }
 
@@ -91,6 +109,9 @@ bool ScriptRunner::Busy() const {
 }
 
 engine::GameObject* ScriptRunner::FindShown(const std::string& name) const {
+  // The desktop SDK's ads and dialogs sit above every frame and pop-up, so they are searched first.
+  if (engine::GameObject* overlay = engine::javasim::OverlayCanvas(false))
+    if (engine::GameObject* found = FindActiveDepthFirst(overlay, name)) return found;
   FrameManager* frames = FrameManager::Instance();
   if (!frames || !frames->canvas) return nullptr;
   return FindActiveDepthFirst(&frames->canvas->gameObject(), name);
@@ -98,7 +119,7 @@ engine::GameObject* ScriptRunner::FindShown(const std::string& name) const {
 
 engine::Vec2 ScriptRunner::ScreenCentre(const engine::GameObject& object) const {
   const engine::Rect r = object.rect().rect();
-  const engine::Canvas* canvas = engine::Canvas::Main();
+  const engine::Canvas* canvas = engine::EventSystem::CanvasFor(object);
   return canvas ? canvas->LocalToScreen(object.rect(), r.center()) : engine::Vec2{};
 }
 
@@ -255,5 +276,47 @@ ScriptRunner::Outcome ScriptRunner::Use(const ScriptLine& line) {
   input.InjectPointerUp(canvas->WorldToScreen(fingerAtZone));
   Frames(2);
   if (!armed) return Fail("expected '" + zone->name() + "' to take '" + item + "', found the item not armed over it");
+  return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectOver(const std::string& result) {
+  OverNode* over = OverNodeWithButtons();
+  for (int i = 0; !over && i < static_cast<int>(kOverLimitSeconds * kFramesPerSecond); ++i) {
+    Frames(1);
+    over = OverNodeWithButtons();
+  }
+  if (!over) {
+    const OverNode* opened = NodeManager::GetNode<OverNode>();
+    return Fail(std::string("expected the level-over pop-up with its buttons within 15 s, found ") +
+                (opened ? "it open without its buttons" : "no level-over pop-up"));
+  }
+  Frames(1);  // draw the buttons, so what is checked is what a screenshot shows
+  const std::string found = over->isPass ? "pass" : "fail";
+  if (found != result) return Fail("expected the level to end in a " + result + ", found a " + found);
+  if (over->isPass != Shown(over->nextBtn.get()))
+    return Fail(std::string("expected the next button ") + (over->isPass ? "shown" : "hidden") + " after a " + found +
+                ", found it " + (over->isPass ? "hidden" : "shown"));
+  return {};
+}
+
+// Collected means the pop-up shows the collection badge and the level's ending is unlocked.
+ScriptRunner::Outcome ScriptRunner::ExpectCollected(bool collected) {
+  const OverNode* over = NodeManager::GetNode<OverNode>();
+  if (!over || !over->gameObject().activeInHierarchy())
+    return Fail("expected the level-over pop-up to tell, found no level-over pop-up");
+  const bool badge = over->collect && over->collect->gameObject().activeInHierarchy();
+  const int level = GameController::IsNull() ? 0 : GameController::Instance()->CurLevel();
+  const CollectData* entry = nullptr;
+  for (const CollectData& c : DataManage::Instance().collectList)
+    if (c.Level == level) {
+      entry = &c;
+      break;
+    }
+  if (!collected)
+    return badge ? Fail("expected the ending not to be collected, found the collection badge shown") : Outcome{};
+  if (!badge) return Fail("expected the ending to be collected, found the collection badge hidden");
+  if (!entry || entry->IsLock)
+    return Fail("expected level " + std::to_string(level) + "'s ending unlocked in the collection, found " +
+                (entry ? "it still locked" : "no ending for that level"));
   return {};
 }

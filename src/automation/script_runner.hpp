@@ -40,6 +40,8 @@ class ScriptRunner {
   Outcome ExpectActive(const std::string& name, bool active);
   Outcome Use(const ScriptLine& line);
   Outcome ExpectItem(const ScriptLine& line, bool present);
+  Outcome ExpectOver(const std::string& result);
+  Outcome ExpectCollected(bool collected);
   Outcome Back();
   Outcome Screenshot(const ScriptLine& line);
   std::string State() const;

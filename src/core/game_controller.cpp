@@ -14,6 +14,7 @@
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
 #include "sdk/channel_manager.hpp"
+#include "sdk/ex_plugin_sdk_util.hpp"
 #include "timing/ov_event_manager.hpp"
 #include "timing/ov_schedule.hpp"
 #include "ui/click_effects_manager.hpp"
@@ -94,8 +95,9 @@ void GameController::OnAwake() {
   const float w = eng && eng->display() ? static_cast<float>(eng->display()->width()) : 640.0f;
   const float h = eng && eng->display() ? static_cast<float>(eng->display()->height()) : 1136.0f;
   m_UIScale = ComputeUIScale(w, h);
-  // The plugin SDK starts here with m_EncryptKey() (it comes with the plugin SDK bridge); the
-  // channel table must be filled before any frame builds objects marked with a ChannelLink.
+  EXPluginSDKUtil::Init(m_EncryptKey());
+  // The channel comes from the plugin SDK; its table must be filled before any frame builds
+  // objects marked with a ChannelLink.
   OVChannel::ChannelManager::SP().Init(ChannelConfigPath(OVChannel::ChannelManager::ChannelName()));
   if (FrameManager* frames = FrameManager::Instance()) frames->Init();
 }

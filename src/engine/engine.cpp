@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/trigger_contacts.hpp"
+#include "engine/platform/java_bridge.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
 #include "engine/ui/canvas.hpp"
@@ -41,6 +42,7 @@ Engine::Engine(EngineConfig config)
     return clip;
   });
   world_.AddSystem(FramePhase::Input, [this] {
+    if (java::JavaBridge* bridge = java::JavaBridge::Current()) bridge->DeliverMessages();
     PumpPlatformEvents();
     Input::Get().BeginFrame();
     if (Canvas* canvas = Canvas::Main(); canvas && display_)

@@ -9,6 +9,7 @@
 #include "levelplay/menu_frame.hpp"
 #include "levelplay/over_node.hpp"
 #include "screens/node_manager.hpp"
+#include "sdk/ex_ads_manager.hpp"
 #include "timing/set_timeout.hpp"
 #include "ui/common_animation.hpp"
 #include "ui/game_tool.hpp"
@@ -70,7 +71,8 @@ void LevelFrame::Open() {
   Frame::Open();
   if (AudioManager* audio = AudioManager::Instance()) audio->ResumeAllSound();
   MoveShowHide(true);
-  // Banner and interstitial requests go here once the advertisement manager exists.
+  EXADSManager::ShowBanner(EXADSManager::BannerAdsID);
+  EXADSManager::ShowInterstitial();
 }
 
 void LevelFrame::Close() {
@@ -95,8 +97,8 @@ int LevelFrame::MoveShowHide(bool isLeft) {
   if (index <= 0) index = 0;
   MenuFrame* bar = MenuFrame::Instance();
   if (bar && bar->moveBtnPanel) {
-    if (engine::GameObject* left = bar->moveBtnPanel->Find("leftBtn")) left->SetActive(index != 0);
-    if (engine::GameObject* right = bar->moveBtnPanel->Find("rightBtn")) right->SetActive(index != count - 1);
+    if (engine::GameObject* left = bar->moveBtnPanel->leftBtn.get()) left->SetActive(index != 0);
+    if (engine::GameObject* right = bar->moveBtnPanel->rightBtn.get()) right->SetActive(index != count - 1);
   }
   return index;
 }

@@ -8,9 +8,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_template.hpp"
 #include "engine/platform/log.hpp"
-#include "levelplay/level_frame.hpp"
 #include "levelplay/ugui_event_listener.hpp"
-#include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
 #include "ui/ui_utils.hpp"
 
@@ -51,12 +49,7 @@ void MenuFrame::OnDestroy() {
 
 void MenuFrame::Open() {
   if (!instance_) instance_ = this;
-  if (moveBtnPanel) {
-    if (engine::GameObject* left = moveBtnPanel->Find("leftBtn"))
-      UGUIEventListener::Get(left)->onClick = UGUIEventListener::VoidDelegate::Method(this, &MenuFrame::OnLeftBtn);
-    if (engine::GameObject* right = moveBtnPanel->Find("rightBtn"))
-      UGUIEventListener::Get(right)->onClick = UGUIEventListener::VoidDelegate::Method(this, &MenuFrame::OnRightBtn);
-  }
+  if (moveBtnPanel) moveBtnPanel->Open();
   if (tiShiBtn)
     UGUIEventListener::Get(&tiShiBtn->gameObject())->onClick =
         UGUIEventListener::VoidDelegate::Method(this, &MenuFrame::OnTiShiBtn);
@@ -73,16 +66,6 @@ void MenuFrame::Open() {
 void MenuFrame::OnTiShiBtn(engine::GameObject*) { NodeManager::OpenNode("GetHintNode", true, true); }
 void MenuFrame::OnMenuBtn(engine::GameObject*) { NodeManager::OpenNode("MenuNode", true, true); }
 
-void MenuFrame::OnLeftBtn(engine::GameObject*) {
-  FrameManager* frames = FrameManager::Instance();
-  if (LevelFrame* level = frames ? frames->CurrentFrame() : nullptr) level->MoveBack(true);
-}
-
-void MenuFrame::OnRightBtn(engine::GameObject*) {
-  FrameManager* frames = FrameManager::Instance();
-  if (LevelFrame* level = frames ? frames->CurrentFrame() : nullptr) level->MoveBack(false);
-}
-
 void MenuFrame::OnTrueBtn(engine::GameObject*) {
   if (getCallBack) getCallBack();
   if (getGoodsPanel) getGoodsPanel->SetActive(false);
@@ -97,9 +80,7 @@ void MenuFrame::Sync() {
 
   goodsDataList.clear();
   pickUpNum_.clear();
-  FrameManager* frames = FrameManager::Instance();
-  LevelFrame* level = frames ? frames->CurrentFrame() : nullptr;
-  if (moveBtnPanel) moveBtnPanel->SetActive(level && level->isMove);
+  if (moveBtnPanel) moveBtnPanel->ShowHide();
   if (getGoodsPanel) getGoodsPanel->SetActive(false);
 
   // One name can need different settings in different levels; lookups take the first match, so

@@ -21,6 +21,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "levelplay/menu_goods_item.hpp"
+#include "levelplay/menu_move_panel.hpp"
 #include "screens/behavior_wrapper.hpp"
 
 class MenuFrame : public BehaviorWrapper {
@@ -34,8 +35,7 @@ class MenuFrame : public BehaviorWrapper {
   engine::Ref<engine::Image> GoodOkImg;
   engine::Ref<engine::Image> tiShiBtn;
   engine::Ref<engine::GameObject> menuBtn;
-  // The arrows of a wide background: children "leftBtn" and "rightBtn".
-  engine::Ref<engine::GameObject> moveBtnPanel;
+  engine::Ref<MenuMovePanel> moveBtnPanel;
   engine::Ref<engine::GameObject> grid;
   engine::Ref<MenuGoodsItem> slotTemplate;
   engine::Ref<engine::GameObject> getGoodsPanel;
@@ -83,8 +83,6 @@ class MenuFrame : public BehaviorWrapper {
   void OnTrueBtn(engine::GameObject* go);
   void OnTiShiBtn(engine::GameObject* go);
   void OnMenuBtn(engine::GameObject* go);
-  void OnLeftBtn(engine::GameObject* go);
-  void OnRightBtn(engine::GameObject* go);
 
   static inline engine::Ref<MenuFrame> instance_;
   // The configured pieces per pick-up of each item, from the level's first matching record.

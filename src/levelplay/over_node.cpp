@@ -7,6 +7,7 @@
 #include "levelplay/ugui_event_listener.hpp"
 #include "menu/main_frame.hpp"
 #include "screens/frame_manager.hpp"
+#include "sdk/ex_ads_manager.hpp"
 #include "screens/tip_manager.hpp"
 #include "ui/game_tool.hpp"
 
@@ -36,8 +37,12 @@ void OverNode::Open() {
   Node::Open();
   ShowBtn(false);
   if (collect) collect->gameObject().SetActive(false);
-  // ADS: hide the banner and show the rectangle advertisement at AdsBox's world position (as a
-  // 2D point, with the frame manager's main camera) once the advertisement manager exists.
+  EXADSManager::HideBanner(EXADSManager::BannerAdsID);
+  if (AdsBox) {
+    const engine::Vec3 at = AdsBox->rect().position();
+    FrameManager* frames = FrameManager::Instance();
+    EXADSManager::ShowBanner(EXADSManager::RectAdsID, {at.x, at.y}, frames ? frames->mainCamera.get() : nullptr);
+  }
   if (resetBtn)
     UGUIEventListener::Get(resetBtn.get())->onClick = UGUIEventListener::VoidDelegate::Bind(this, [](engine::GameObject*) {
       if (FrameManager* frames = FrameManager::Instance()) frames->ResetFrame();
@@ -106,5 +111,5 @@ void OverNode::NextLevel() {
 }
 
 void OverNode::OnDestroy() {
-  // ADS: hide the rectangle advertisement here once the advertisement manager exists.
+  EXADSManager::HideBanner(EXADSManager::RectAdsID);
 }

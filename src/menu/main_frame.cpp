@@ -11,6 +11,7 @@
 #include "menu/main_collect_panel.hpp"
 #include "menu/main_select_panel.hpp"
 #include "screens/node_manager.hpp"
+#include "sdk/ex_ads_manager.hpp"
 #include "ui/game_tool.hpp"
 
 void MainFrame::Describe(engine::TypeBuilder<MainFrame>& t) {
@@ -56,7 +57,7 @@ std::string MainFrame::GameLanguage() const {
 
 void MainFrame::Open() {
   Frame::Open();
-  // The banner is hidden here, before and after the set-up, once the ads facade exists.
+  EXADSManager::HideBanner(EXADSManager::BannerAdsID);
   const std::string lang = UtilPath::lang + GameLanguage();
   GameTool::SetImageSprite(ImageOf(startBtn), lang + "_ks", true);
   GameTool::SetImageSprite(ImageOf(openingBtn), lang + "_opening", true);
@@ -76,6 +77,7 @@ void MainFrame::Open() {
   if (moergameBtn) UGUIEventListener::Get(moergameBtn.get())->onClick = OnTap(this, [this] { ClickMoerGame(); });
   if (audio) audio->PlayMusic(AudioSoundType::bg);
   ShowHideBtn(true);
+  EXADSManager::HideBanner(EXADSManager::BannerAdsID);
 }
 
 void MainFrame::SetTitleIcon() {

@@ -6,9 +6,15 @@
 #include "engine/platform/log.hpp"
 #include "sdk/channel_info_vo.hpp"
 #include "sdk/i_channel_link.hpp"
+#include "sdk/ov_plugin_sdk_mgr.hpp"
 #include "ui/game_tool.hpp"
 
 namespace OVChannel {
+
+std::string ChannelManager::ChannelName() {
+  if (engine::java::JavaBridge::Current()) return OVPluginSDK::OVPluginSDKMgr::ChannelName();
+  return channelName_;
+}
 
 void ChannelManager::Init(const std::string& channelCfgPath) {
   // A missing resource is reported by the table, which then stays empty.

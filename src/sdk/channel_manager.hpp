@@ -11,9 +11,9 @@ namespace OVChannel {
 
 class ChannelManager : public Orvek::OVSingleton<ChannelManager> {
  public:
-  // The channel this copy was published through; "" picks the default config. Set once at
-  // start-up from the command line (the desktop has no store to ask).
-  static const std::string& ChannelName() { return channelName_; }
+  // The channel this copy was published through, as the plugin SDK reports it; "" picks the
+  // default config. Without the SDK, the name set once at start-up (SetChannelName).
+  static std::string ChannelName();
   static void SetChannelName(std::string name) { channelName_ = std::move(name); }
 
   // Fills the channel table from the text asset at `channelCfgPath` (e.g. "Config/ChannelVivoCfg").

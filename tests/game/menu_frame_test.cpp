@@ -157,7 +157,7 @@ TEST_F(LevelFrameTest, AttachesTheBarAndRecordsTheLevel) {
   EXPECT_EQ(MenuFrame::Instance()->gameObject().parent(), &level->gameObject());
   EXPECT_FALSE(level->mask->activeSelf());
   EXPECT_EQ(MenuFrame::Instance()->levelNum->text, "90");
-  EXPECT_FALSE(MenuFrame::Instance()->moveBtnPanel->activeSelf()) << "a narrow background has no arrows";
+  EXPECT_FALSE(MenuFrame::Instance()->moveBtnPanel->gameObject().activeSelf()) << "a narrow background has no arrows";
   EXPECT_NE(MenuFrame::Instance()->GoodOkImg->sprite, nullptr) << "Langs/en_ok";
 }
 
@@ -166,7 +166,7 @@ TEST_F(LevelFrameTest, WideBackgroundScrollsBetweenTwoPages) {
   EXPECT_FALSE(narrow->isMove) << "exactly 1600 wide does not scroll";
   KitchenTestLevel* wide = OpenLevel("Level_91");
   ASSERT_TRUE(wide->isMove);
-  GameObject* panel = MenuFrame::Instance()->moveBtnPanel.get();
+  GameObject* panel = &MenuFrame::Instance()->moveBtnPanel->gameObject();
   GameObject* left = panel->Find("leftBtn");
   GameObject* right = panel->Find("rightBtn");
   EXPECT_TRUE(panel->activeSelf());

@@ -47,6 +47,20 @@ TEST(OVEncryptTest, BlockStepMatchesTheZeroKeyReferenceVector) {
   EXPECT_EQ(Orvek::OVEncryptBlockAccess::Encrypt({42}, zeroKey), (std::vector<std::uint32_t>{42}));
 }
 
+// Published vectors: the bare block step (TeaCrypt's 64-bit cases) and a whole message in the
+// length-word format with its Base64 text, as a widely used XXTEA library ships it.
+TEST(OVEncryptTest, PublishedVectors) {
+  const std::vector<std::uint32_t> zeroKey(4, 0);
+  const std::vector<std::uint32_t> cipher = Orvek::OVEncryptBlockAccess::Encrypt({0x01020304, 0x05060708}, zeroKey);
+  EXPECT_EQ(cipher, (std::vector<std::uint32_t>{0xE6911910, 0x0C35DCDA}));
+  EXPECT_EQ(Orvek::OVEncryptBlockAccess::Decrypt(cipher, zeroKey), (std::vector<std::uint32_t>{0x01020304, 0x05060708}));
+
+  const std::string message = "Hello World! 你好，中国🇨🇳！";
+  const std::string base64 = "D4t0rVXUDl3bnWdERhqJmFIanfn/6zAxAY9jD6n9MSMQNoD8TOS4rHHcGuE=";
+  EXPECT_EQ(OVEncrypt::EncryptToBase64String(message, "1234567890"), base64);
+  EXPECT_EQ(OVEncrypt::DecryptBase64StringToString(base64, "1234567890"), message);
+}
+
 // Ciphertexts worked out apart from this code, from the algorithm with the length word appended.
 struct KnownVector {
   std::string data;

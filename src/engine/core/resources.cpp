@@ -16,6 +16,7 @@ struct Loader {
 };
 struct State {
   std::string root = "assets";
+  std::vector<std::string> overlayRoots;  // newest first
   std::vector<std::string> fallbackRoots;
   std::map<std::type_index, Loader> loaders;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
@@ -39,7 +40,13 @@ bool HasExtension(std::string_view path, const std::string& ext) {
 
 void Resources::SetRoot(std::string root) {
   state().root = std::move(root);
+  state().overlayRoots.clear();
   state().fallbackRoots.clear();
+  state().cache.clear();
+}
+
+void Resources::AddOverlayRoot(std::string root) {
+  state().overlayRoots.insert(state().overlayRoots.begin(), std::move(root));
   state().cache.clear();
 }
 
@@ -57,7 +64,8 @@ std::optional<std::string> Resources::ResolveFile(std::string_view path, const s
     if (!path.empty()) LogWarning("resource path '" + std::string(path) + "' is outside the assets folder");
     return std::nullopt;
   }
-  std::vector<std::string> roots{state().root};
+  std::vector<std::string> roots = state().overlayRoots;
+  roots.push_back(state().root);
   roots.insert(roots.end(), state().fallbackRoots.begin(), state().fallbackRoots.end());
   const bool hasExtension =
       std::any_of(extensions.begin(), extensions.end(), [&](const std::string& ext) { return HasExtension(path, ext); });

@@ -26,6 +26,9 @@ class Resources {
   static const std::string& Root();
   // A folder searched after the root, for content made at build time (generated sounds).
   static void AddFallbackRoot(std::string root);
+  // A folder searched before the root, whose files stand in for the shipped ones of the same
+  // path (a test kitchen's own tables and templates). SetRoot drops overlays and fallbacks.
+  static void AddOverlayRoot(std::string root);
 
   template <class R>
   static void RegisterLoader(std::vector<std::string> extensions,

@@ -82,6 +82,11 @@ class JavaBridge {
   // Main thread: deliver the queued messages. An object that does not exist logs a warning.
   void DeliverMessages();
 
+ protected:
+  // Main thread, once per frame, just before the queued messages go out: lets an implementation
+  // do its own main-thread work (the desktop stand-in publishes the clock and updates overlays).
+  virtual void OnFrame() {}
+
  private:
   struct Message {
     std::string objectName, method, text;

@@ -1,0 +1,70 @@
+#include "engine/javasim/native_dialogs.hpp"
+
+#include "engine/core/game_object_inl.hpp"
+#include "engine/core/world.hpp"
+#include "engine/javasim/overlay_layer.hpp"
+#include "engine/platform/log.hpp"
+#include "engine/ui/button.hpp"
+
+namespace engine::javasim {
+namespace {
+constexpr Color kDim{0, 0, 0, 0.55f};
+constexpr Color kPanel{0.99f, 0.98f, 0.95f, 1};  // #fdfaf3
+constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};    // #3a2414
+constexpr Color kOk{1.0f, 0.59f, 0.12f, 1};      // #ff961f
+constexpr Color kClose{0.56f, 0.16f, 0.09f, 1};  // #8e2a16
+constexpr Vec2 kPanelSize{540, 400};
+constexpr Vec2 kButtonSize{200, 84};
+}  // namespace
+
+NativeDialogs::NativeDialogs(std::shared_ptr<MainThreadQueue> mainThread,
+                             std::function<void(const std::string&, const std::string&)> answer)
+    : mainThread_(std::move(mainThread)), answer_(std::move(answer)) {}
+
+std::int32_t NativeDialogs::Show(const std::string& title, const std::string& message, const std::string& okLabel,
+                                 const std::string& closeLabel) {
+  const std::int32_t id = nextId_++;
+  mainThread_->Run([this, id, title, message, okLabel, closeLabel] { Build(id, title, message, okLabel, closeLabel); });
+  return id;
+}
+
+void NativeDialogs::Build(std::int32_t id, const std::string& title, const std::string& message,
+                          const std::string& okLabel, const std::string& closeLabel) {
+  GameObject* canvas = OverlayCanvas();
+  if (!canvas) return;
+  GameObject* cover = AddCover(canvas, "nativeDialog_" + std::to_string(id), kDim);
+  cover->AddComponent<Button>()->onClick.AddListener(*cover, [this, id] { Answer(id, false); });
+  GameObject* panel = AddBox(cover, "dialogPanel", {}, kPanelSize, kPanel);
+  panel->AddComponent<Button>();  // a tap on the panel itself is no answer
+  AddLabel(panel, "dialogTitle", {0, 140}, {500, 70}, title, 36, kInk);
+  AddLabel(panel, "dialogMessage", {0, 30}, {490, 150}, message, 30, kInk);
+  const bool both = !okLabel.empty() && !closeLabel.empty();
+  if (!okLabel.empty())
+    AddButton(panel, "dialogOk", {both ? -120.0f : 0.0f, -120}, kButtonSize, okLabel, kOk, [this, id] { Answer(id, true); });
+  if (!closeLabel.empty())
+    AddButton(panel, "dialogClose", {both ? 120.0f : 0.0f, -120}, kButtonSize, closeLabel, kClose,
+              [this, id] { Answer(id, false); });
+  open_[id] = cover;
+}
+
+void NativeDialogs::Answer(std::int32_t id, bool submitted) {
+  auto it = open_.find(id);
+  if (it == open_.end()) return;  // a second tap in the same frame
+  if (it->second) World::Current()->Destroy(it->second.get());
+  open_.erase(it);
+  answer_(submitted ? "OnSubmit" : "OnCancel", std::to_string(id));
+}
+
+void NativeDialogs::Dismiss(std::int32_t id) {
+  mainThread_->Run([this, id] {
+    auto it = open_.find(id);
+    if (it == open_.end()) {
+      LogWarning("native dialogs: no open dialog " + std::to_string(id) + " to dismiss");
+      return;
+    }
+    if (it->second) World::Current()->Destroy(it->second.get());
+    open_.erase(it);
+  });
+}
+
+}  // namespace engine::javasim

@@ -1,0 +1,21 @@
+#pragma once
+// The receiver of the Java SDK's ad events. Java may call it on any thread.
+
+#include <string>
+
+namespace Orvek {
+
+class IOVADSListener {
+ public:
+  virtual ~IOVADSListener() = default;
+  virtual void onAdLoaded(const std::string& adsID) = 0;
+  virtual void onAdFailedToLoad(const std::string& adsID, const std::string& errorReason) = 0;
+  virtual void onAdStarted(const std::string& adsID) = 0;
+  virtual void onAdOpened(const std::string& adsID) = 0;
+  virtual void onAdClosed(const std::string& adsID) = 0;
+  virtual void onAdLeftApplication(const std::string& adsID) = 0;
+  virtual void onAdRewarded(const std::string& adsID, const std::string& type, float amount) = 0;
+  virtual void onAdCompleted(const std::string& adsID) = 0;
+};
+
+}  // namespace Orvek
