@@ -135,3 +135,26 @@ TEST(UiDrawText, ScaledParentsStretchTheLaidOutText) {
 }
 
 }  // namespace
+
+// A hint caption in a longer language must stay inside its box when it may shrink, and only then.
+TEST(UiDrawText, BestFitShrinksALongTextIntoItsBox) {
+  const std::string longText =
+      "Pick up the three-legged stool and the loose leg on the windowsill to mend it, then set it "
+      "under the shelf.";
+  for (const bool bestFit : {false, true}) {
+    uidraw::HeadlessEngine eng;
+    ASSERT_TRUE(eng.started());
+    // The box spans y 518..618 on the 640 x 1136 frame.
+    Text* text = AddText(eng, eng.AddCanvas(), longText, {0, 0}, {400, 100}, 40, TextAnchor::MiddleCenter);
+    text->bestFit = bestFit;
+    const SDL_Rect ink = Ink(eng.Frame());
+    ASSERT_GT(ink.h, 0);
+    if (bestFit) {
+      EXPECT_GE(ink.y, 518);
+      EXPECT_LE(ink.y + ink.h, 618);
+      EXPECT_GT(ink.h, 60) << "shrunk far more than it needed";
+    } else {
+      EXPECT_GT(ink.h, 100) << "the unshrunk text should overflow its box";
+    }
+  }
+}

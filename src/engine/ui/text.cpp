@@ -13,7 +13,9 @@ void Text::Describe(TypeBuilder<Text>& t) {
       .Field("fontSize", &Text::fontSize)
       .Field("alignment", &Text::alignment)
       .Field("lineSpacing", &Text::lineSpacing)
-      .Field("wrap", &Text::wrap);
+      .Field("wrap", &Text::wrap)
+      .Field("bestFit", &Text::bestFit)
+      .Field("minSize", &Text::minSize);
 }
 ENGINE_REGISTER_COMPONENT(Text);
 
@@ -34,8 +36,17 @@ void Text::Draw(const GraphicDrawContext& context) {
   const HorizontalAlign align = kAlign[column];
   const Rect& box = context.rect;
   const int wrapWidth = wrap ? static_cast<int>(std::floor(box.width * context.pixelsPerUnit + 0.5f)) : 0;
-  const TextBlock* block =
-      context.text->Layout(text, PixelSizeFor(context.pixelsPerUnit), wrapWidth, align, lineSpacing);
+  int pixelSize = PixelSizeFor(context.pixelsPerUnit);
+  const TextBlock* block = context.text->Layout(text, pixelSize, wrapWidth, align, lineSpacing);
+  if (bestFit) {
+    // Each size tried is cached like any other layout, so later frames find theirs at once.
+    const float boxHeight = box.height * context.pixelsPerUnit;
+    const int smallest = std::max(1, static_cast<int>(std::lround(static_cast<float>(minSize) * context.pixelsPerUnit)));
+    while (block && static_cast<float>(block->height) > boxHeight && pixelSize > smallest) {
+      pixelSize = std::max(smallest, pixelSize * 9 / 10);
+      block = context.text->Layout(text, pixelSize, wrapWidth, align, lineSpacing);
+    }
+  }
   if (!block) return;
 
   const float width = static_cast<float>(block->width) / context.pixelsPerUnit;

@@ -2,7 +2,8 @@
 // UTF-8 text on the canvas (Latin, Chinese, Japanese and Korean in the one font), placed in its
 // rectangle by its alignment and wrapped to the rectangle's width. The font size is in canvas
 // units; glyphs are rendered at the pixel size that makes on the target, so text stays sharp
-// at any window size. Text that does not fit overflows the rectangle.
+// at any window size. Text that does not fit overflows the rectangle, unless `bestFit` lets it
+// shrink (down to `minSize`) until its lines fit the rectangle's height.
 
 #include <string>
 
@@ -24,6 +25,8 @@ class Text : public DrawableGraphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   float lineSpacing = 1;  // times the font's line height
   bool wrap = true;       // off: lines break only at '\n'
+  bool bestFit = false;   // shrink to fit the rectangle's height, translated texts being longer
+  int minSize = 12;       // the smallest font size bestFit goes down to
 
   static void Describe(TypeBuilder<Text>& t);
 
