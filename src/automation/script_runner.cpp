@@ -57,6 +57,9 @@ std::string Describe(const engine::GameObject* o) { return o ? "'" + o->path() +
 void ScriptRunner::AddPendingProbe(std::function<bool()> probe) { Probes().push_back(std::move(probe)); }
 
 int ScriptRunner::Run(std::istream& script, std::ostream& out) {
+  // Nobody sees a headless run's frames except through `screenshot`, which draws on demand;
+  // skipping the software drawing of every other frame makes long waits cheap.
+  if (engine_.config().headless) engine_.world().SetDrawing(false);
   std::string raw;
   for (int number = 1; std::getline(script, raw); ++number) {
     auto line = ParseScriptLine(number, raw);

@@ -170,7 +170,10 @@ bool Engine::SaveScreenshot(const std::string& file) {
     LogError("cannot write screenshot '" + file + "': nothing is drawn");
     return false;
   }
-  if (display_->headless()) return WritePng(file);  // the surface keeps the last frame
+  if (display_->headless()) {
+    if (!world_.drawing()) world_.DrawNow();
+    return WritePng(file);  // the surface keeps the last frame
+  }
   pendingScreenshot_ = file;
   Frame();
   return true;

@@ -189,7 +189,7 @@ void World::RunFrame(double realDeltaSeconds) {
   RunSystems(FramePhase::Animation);
   RunSystems(FramePhase::Triggers);
   RunLateUpdates();
-  RunSystems(FramePhase::Draw);
+  if (drawing_) RunSystems(FramePhase::Draw);
   coroutines_.RunEndOfFramePhase();
   FlushDestroys();
 }

@@ -50,6 +50,11 @@ class World {
 
   // One frame; `realDeltaSeconds` is the measured (or virtual) time since the previous frame.
   void RunFrame(double realDeltaSeconds);
+  // Frames may skip their draw phase when nobody looks at them (a headless script between its
+  // screenshots); DrawNow draws the current state on demand.
+  void SetDrawing(bool on) { drawing_ = on; }
+  bool drawing() const { return drawing_; }
+  void DrawNow() { RunSystems(FramePhase::Draw); }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   CoroutineScheduler& coroutines() { return coroutines_; }
@@ -79,6 +84,7 @@ class World {
   std::vector<Ref<GameObject>> pendingObjectDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
   std::vector<System> systems_;
+  bool drawing_ = true;
   SystemId nextSystemId_ = 1;
   Time time_;
   CoroutineScheduler coroutines_{time_};

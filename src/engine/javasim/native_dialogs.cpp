@@ -24,6 +24,8 @@ NativeDialogs::NativeDialogs(std::shared_ptr<MainThreadQueue> mainThread,
 std::int32_t NativeDialogs::Show(const std::string& title, const std::string& message, const std::string& okLabel,
                                  const std::string& closeLabel) {
   const std::int32_t id = nextId_++;
+  // A phone shows these outside the game; the log is where a desktop run or a test can read them.
+  Log("native dialog " + std::to_string(id) + ": " + title + (message.empty() ? "" : " / " + message));
   mainThread_->Run([this, id, title, message, okLabel, closeLabel] { Build(id, title, message, okLabel, closeLabel); });
   return id;
 }
