@@ -4,9 +4,8 @@
 # Each session plays on a fresh data folder through the real input path. The level screens play
 # the real level 1; the ones that need a level played to its end use the test kitchen (which
 # plays as level 1 from its content overlay); the two-page answer uses a hint table in which
-# level 1 has two pages. The tip dialogs have no way in through input, so their drawing test
-# renders them and its pictures are copied here. Nothing opens the item close-up (ShowNode), so
-# it has no picture.
+# level 1 has two pages. The tip dialogs and the item close-up (ShowNode) have no way in through
+# input, so their drawing tests render them and their pictures are copied here.
 # Before each picture the script waits for the bursts of the last taps to fade.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -177,10 +176,11 @@ wait 0.6
 screenshot 20_over_fail.png
 PLAY
 
-if "$build/tests/fk_tests" --gtest_filter='*TipManagerDraw*' >tips.log 2>&1; then
+if "$build/tests/fk_tests" --gtest_filter='*TipManagerDraw*:ShowNodeDraw*' >tips.log 2>&1; then
   for f in "$build"/tests/ui_draw/tip_*_640x1136.png; do
     cp "$f" "$out/21_$(basename "$f")"
   done
+  cp "$build/tests/ui_draw/show_node.png" "$out/22_show_node.png"
 else
   echo "screens: the drawing tests failed, see $out/tips.log" >&2
   failed=1
