@@ -107,7 +107,11 @@ void OverNode::NextLevel() {
       tips->OpenTip(TipType::ChooseTip, "The End", 0, CallBack::Bind(this, [] { GoHome(); }));
     return;
   }
-  if (FrameManager* frames = FrameManager::Instance()) frames->OpenFrame(UtilPath::frameLv + std::to_string(next), true);
+  FrameManager* frames = FrameManager::Instance();
+  if (!frames) return;
+  // A level that is not built yet has no frame: back to the title, whose level select shows it
+  // as coming soon, rather than a button that does nothing.
+  if (!frames->OpenFrame(UtilPath::frameLv + std::to_string(next), true)) GoHome();
 }
 
 void OverNode::OnDestroy() {
