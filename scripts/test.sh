@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and runs the whole test suite. Usage: scripts/test.sh [debug|release|asan]
+# Builds the game and runs the whole test suite (tsan: the threading tests only).
+# Usage: scripts/test.sh [debug|release|asan|tsan]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
