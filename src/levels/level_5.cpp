@@ -1,6 +1,5 @@
 #include "levels/level_5.hpp"
 
-#include "engine/anim/animator.hpp"
 #include "levelplay/menu_frame.hpp"
 #include "levelplay/ugui_event_listener.hpp"
 
@@ -17,11 +16,7 @@ ENGINE_REGISTER_COMPONENT(Level_5);
 
 void Level_5::Init() {
   LevelFrame::Init();
-  if (nrAnim) {
-    nrAnim->onEndEvent = CallBack::Method(this, &Level_5::OnLose);
-    // The guarding cat is on screen from the start; its swipe runs only when played.
-    if (auto* anim = nrAnim->gameObject().GetComponent<engine::Animator>()) anim->SetEnabled(false);
-  }
+  if (nrAnim) nrAnim->onEndEvent = CallBack::Method(this, &Level_5::OnLose);
   if (cooking) cooking->onEndEvent = CallBack::Method(this, &Level_5::OnCooked);
   if (d_pm) UGUIEventListener::Get(d_pm.get())->onClick = UGUIEventListener::VoidDelegate::Method(this, &Level_5::OnPm);
   if (d_nr) UGUIEventListener::Get(d_nr.get())->onClick = UGUIEventListener::VoidDelegate::Method(this, &Level_5::OnNr);

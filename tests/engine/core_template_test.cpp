@@ -85,6 +85,27 @@ TEST_F(TemplateTest, SerializedSubtreeRebuildsTheSameTree) {
       << "references inside a copy point into the copy";
 }
 
+// An animated thing that is on screen from the start but must wait to be played starts with its
+// behaviour switched off; copies keep it off, and a misspelt value is named, not guessed.
+TEST_F(TemplateTest, BehavioursCanStartSwitchedOff) {
+  engine::LogCapture logs;
+  GameObject* root = Build(R"({"name": "R", "components": [{"type": "Recorder", "enabled": false}],
+      "children": [{"name": "on", "components": [{"type": "Recorder", "enabled": true}]},
+                   {"name": "odd", "components": [{"type": "Recorder", "enabled": "no"}]}]})");
+  ASSERT_NE(root, nullptr);
+  world.RunFrame(1.0 / 60);
+  auto* off = root->GetComponent<coretest::Recorder>();
+  EXPECT_FALSE(off->enabled());
+  EXPECT_EQ(off->updates, 0);
+  EXPECT_EQ(root->Find("on")->GetComponent<coretest::Recorder>()->updates, 1);
+  EXPECT_TRUE(root->Find("odd")->GetComponent<coretest::Recorder>()->enabled());
+  EXPECT_TRUE(logs.contains(engine::LogLevel::Warning, "\"enabled\" is \"no\", not true or false"));
+
+  GameObject* copy = Templates::Clone(*root, nullptr);
+  EXPECT_FALSE(copy->GetComponent<coretest::Recorder>()->enabled());
+  EXPECT_TRUE(copy->Find("on")->GetComponent<coretest::Recorder>()->enabled());
+}
+
 TEST_F(TemplateTest, CloneKeepsReferencesThatPointOutside) {
   GameObject* outside = world.CreateObject("outside");
   GameObject* o = world.CreateObject("o");

@@ -32,6 +32,7 @@ struct TemplateNode {
   struct ComponentSpec {
     const TypeInfo* type = nullptr;
     std::vector<std::pair<const FieldInfo*, Json>> fields;
+    std::optional<bool> enabled;  // "enabled": a behaviour that starts switched off
   };
   std::vector<ComponentSpec> components;
   std::vector<TemplateNode> children;

@@ -117,6 +117,13 @@ class Builder {
       }
       record->setFields.push_back(field);
     }
+    if (wanted.enabled) {
+      // Set before the object wakes, so a switched-off behaviour never runs its OnEnable.
+      if (auto* behaviour = dynamic_cast<Behaviour*>(target))
+        behaviour->SetEnabled(*wanted.enabled);
+      else
+        ctx.Warn("\"enabled\" is for behaviours; '" + wanted.type->name + "' cannot be switched off");
+    }
   }
 
   void Resolve(GameObject* root, std::vector<DecodeContext::PendingReference>& pending) {
@@ -179,6 +186,8 @@ Json Templates::Serialize(const GameObject& root, std::vector<Ref<GameObject>>* 
       }
       Json cj{{"type", type->name}};
       for (const FieldInfo& f : type->fields) cj[f.name] = f.encode(*c, ctx);
+      if (auto* behaviour = dynamic_cast<const Behaviour*>(c.get()); behaviour && !behaviour->enabled())
+        cj["enabled"] = false;
       comps.push_back(std::move(cj));
     }
     j["components"] = std::move(comps);

@@ -86,9 +86,16 @@ TemplateNode ReadNode(const Json& j, const ParseScope& scope, const std::string&
         scope.Warn(node.path, "unknown component '" + typeName + "'");
         continue;
       }
-      TemplateNode::ComponentSpec wanted{type, {}};
+      TemplateNode::ComponentSpec wanted{type, {}, std::nullopt};
       for (auto it = c.begin(); it != c.end(); ++it) {
         if (it.key() == "type") continue;
+        if (it.key() == "enabled") {
+          if (it->is_boolean())
+            wanted.enabled = it->get<bool>();
+          else
+            scope.Warn(node.path, "component '" + typeName + "': \"enabled\" is " + it->dump() + ", not true or false");
+          continue;
+        }
         const FieldInfo* field = type->FindField(it.key());
         if (!field) {
           scope.Warn(node.path, "component '" + typeName + "' has no field '" + it.key() + "'");
