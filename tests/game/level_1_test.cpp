@@ -10,7 +10,7 @@
 
 #include "engine/core/object_template.hpp"
 #include "engine/engine.hpp"
-#include "headless_game.hpp"
+#include "headless_game_test.hpp"
 #include "levelplay/guide_node.hpp"
 #include "levelplay/menu_frame.hpp"
 #include "levels/level_1.hpp"
@@ -19,20 +19,8 @@
 
 namespace {
 
-struct Level_1Test : ::testing::Test {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / ("fk-level1-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Engine> eng;
+struct Level_1Test : HeadlessGameTest {
 
-  void SetUp() override {
-    std::string error;
-    eng = BootHeadlessGame(data, error);
-    ASSERT_TRUE(eng) << error;
-  }
-  void TearDown() override {
-    eng.reset();
-    engine::Templates::ClearCache();
-    std::filesystem::remove_all(data);
-  }
   Level_1* Open() {
     auto* level = dynamic_cast<Level_1*>(FrameManager::Instance()->OpenFrame("Level_1", true));
     eng->Frame();

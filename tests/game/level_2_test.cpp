@@ -11,26 +11,14 @@
 
 #include "engine/core/object_template.hpp"
 #include "engine/engine.hpp"
-#include "headless_game.hpp"
+#include "headless_game_test.hpp"
 #include "levels/level_2.hpp"
 #include "screens/frame_manager.hpp"
 
 namespace {
 
-struct Level_2Test : ::testing::Test {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / ("fk-level2-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Engine> eng;
+struct Level_2Test : HeadlessGameTest {
 
-  void SetUp() override {
-    std::string error;
-    eng = BootHeadlessGame(data, error);
-    ASSERT_TRUE(eng) << error;
-  }
-  void TearDown() override {
-    eng.reset();
-    engine::Templates::ClearCache();
-    std::filesystem::remove_all(data);
-  }
 };
 
 struct Case {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "headless_game.hpp"
+#include "headless_game_test.hpp"
 #include "engine/core/object_template.hpp"
 #include "engine/engine.hpp"
 #include "levels/level_4.hpp"
@@ -19,23 +19,15 @@
 
 namespace {
 
-struct Level_4Test : ::testing::Test {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / ("fk-level4-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Engine> eng;
+struct Level_4Test : HeadlessGameTest {
   Level_4* level = nullptr;
 
   void SetUp() override {
-    std::string error;
-    eng = BootHeadlessGame(data, error);
-    ASSERT_TRUE(eng) << error;
+    HeadlessGameTest::SetUp();
+    if (HasFatalFailure()) return;
     level = dynamic_cast<Level_4*>(FrameManager::Instance()->OpenFrame("Level_4", true));
     ASSERT_NE(level, nullptr);
     eng->Frame();
-  }
-  void TearDown() override {
-    eng.reset();
-    engine::Templates::ClearCache();
-    std::filesystem::remove_all(data);
   }
   engine::GameObject* Zone(const std::string& name) { return level->gameObject().Find(name); }
 };

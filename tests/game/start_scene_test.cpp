@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/game_controller.hpp"
-#include "headless_game.hpp"
+#include "headless_game_test.hpp"
 #include "engine/core/object_template.hpp"
 #include "engine/engine.hpp"
 #include "menu/main_frame.hpp"
@@ -13,19 +13,8 @@
 namespace {
 
 // The shipped start scene.
-struct StartSceneTest : ::testing::Test {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / ("fk-start-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Engine> eng;
+struct StartSceneTest : HeadlessGameTest {
 
-  void SetUp() override {
-    std::string error;
-    eng = BootHeadlessGame(data, error);
-    ASSERT_TRUE(eng) << error;
-  }
-  void TearDown() override {
-    eng.reset();
-    std::filesystem::remove_all(data);
-  }
 };
 
 TEST_F(StartSceneTest, OpensTheMainFrameAndAdvancesTimeouts) {

@@ -13,29 +13,21 @@
 #include "data/data_manage.hpp"
 #include "engine/core/object_template.hpp"
 #include "engine/core/resources.hpp"
-#include "headless_game.hpp"
+#include "headless_game_test.hpp"
 #include "levelplay/menu_frame.hpp"
 #include "levels/test_kitchen.hpp"
 #include "screens/frame_manager.hpp"
 
 namespace {
 
-struct TestKitchenTest : ::testing::Test {
-  std::filesystem::path data = std::filesystem::temp_directory_path() / ("fk-kitchen-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Engine> eng;
+struct TestKitchenTest : HeadlessGameTest {
   std::ostringstream out;
 
   void SetUp() override {
-    std::string error;
-    eng = BootHeadlessGame(data, error);
-    ASSERT_TRUE(eng) << error;
+    HeadlessGameTest::SetUp();
+    if (HasFatalFailure()) return;
     engine::Resources::AddOverlayRoot(FK_TEST_DIR "/fixtures/kitchen");
     DataManage::Instance().Init();  // the kitchen's own item table
-  }
-  void TearDown() override {
-    eng.reset();
-    engine::Templates::ClearCache();
-    std::filesystem::remove_all(data);
   }
   int Play(const std::string& script) {
     std::istringstream in(script);
