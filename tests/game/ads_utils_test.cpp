@@ -3,27 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.hpp"
+#include "fake_ads_adapter.hpp"
 #include "fake_java_bridge.hpp"
 #include "sdk/ex_ads_manager.hpp"
 
 namespace {
 
 namespace java = engine::java;
-
-struct FakeAds : IADSAdapter {
-  bool permission = true, ready = true;
-  int videosShown = 0;
-  void ShowBanner(const std::string&) override {}
-  void ShowBanner(const std::string&, engine::Vec2, const engine::Camera*) override {}
-  void HideBanner(const std::string&) override {}
-  void ForceUpdatePosition(const std::string&, std::int32_t, std::int32_t) override {}
-  void PreLoadInterstitial() override {}
-  void PreLoadRewardedVideo() override {}
-  std::int32_t ShowInterstitial() override { return 0; }
-  std::int32_t ShowRewardedVideo() override { return ++videosShown, 4; }
-  bool AdsIsPermission(const std::string& id) override { return permission && id == EXADSManager::RewardedvideoAdsID; }
-  bool AdsIsReady(const std::string& id) override { return ready && id == EXADSManager::RewardedvideoAdsID; }
-};
 
 class AdsUtilsTest : public ::testing::Test {
  protected:

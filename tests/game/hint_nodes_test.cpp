@@ -21,36 +21,18 @@
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
+#include "fake_ads_adapter.hpp"
 #include "levelplay/get_hint_node.hpp"
 #include "levelplay/hint_node.hpp"
 #include "levelplay/menu_frame.hpp"
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
 #include "sdk/ex_ads_manager.hpp"
-#include "sdk/i_ads_adapter.hpp"
 #include "timing/ov_event_manager.hpp"
 
 namespace {
 
 using engine::GameObject;
-
-// Always permitted and ready; counts the videos asked for.
-struct FakeAds : IADSAdapter {
-  int videos = 0;
-  void ShowBanner(const std::string&) override {}
-  void ShowBanner(const std::string&, engine::Vec2, const engine::Camera*) override {}
-  void HideBanner(const std::string&) override {}
-  void ForceUpdatePosition(const std::string&, std::int32_t, std::int32_t) override {}
-  void PreLoadInterstitial() override {}
-  void PreLoadRewardedVideo() override {}
-  std::int32_t ShowInterstitial() override { return 0; }
-  std::int32_t ShowRewardedVideo() override {
-    ++videos;
-    return 0;
-  }
-  bool AdsIsPermission(const std::string&) override { return true; }
-  bool AdsIsReady(const std::string&) override { return true; }
-};
 
 constexpr int kLevel = 90;
 
@@ -128,10 +110,10 @@ TEST_F(GetHintNodeTest, EachWatchedVideoUnlocksTheNextStepAndSavesIt) {
   ASSERT_TRUE(offer->btn_hdda && offer->btn_hdts && offer->btn_wzda);
   EXADSManager::Init(ads);
   Tap(&offer->btn_hdda->gameObject());
-  EXPECT_EQ(ads->videos, 0) << "the answer is not offered before the hint";
+  EXPECT_EQ(ads->videosShown, 0) << "the answer is not offered before the hint";
 
   WatchVideo(&offer->btn_hdts->gameObject(), false);
-  EXPECT_EQ(ads->videos, 1);
+  EXPECT_EQ(ads->videosShown, 1);
   EXPECT_FALSE(Shown(offer->text_ts.get())) << "a video left early grants nothing";
   EXPECT_TRUE(SavedLevel().is_null() || !SavedLevel().value("hint", false));
 
@@ -145,7 +127,7 @@ TEST_F(GetHintNodeTest, EachWatchedVideoUnlocksTheNextStepAndSavesIt) {
   EXPECT_FALSE(SavedLevel().value("answer", true));
 
   WatchVideo(&offer->btn_hdda->gameObject(), true);
-  EXPECT_EQ(ads->videos, 3);
+  EXPECT_EQ(ads->videosShown, 3);
   auto* answer = NodeManager::GetNode<HintNode>();
   EXPECT_TRUE(Shown(answer)) << "the second reward opens the answer";
   EXPECT_FALSE(Shown(offer)) << "closed by the answer";
@@ -159,7 +141,7 @@ TEST_F(GetHintNodeTest, EachWatchedVideoUnlocksTheNextStepAndSavesIt) {
   EXPECT_FALSE(Shown(offer->btn_hdda.get()));
   Tap(&offer->btn_wzda->gameObject());
   EXPECT_TRUE(Shown(NodeManager::GetNode<HintNode>()));
-  EXPECT_EQ(ads->videos, 3);
+  EXPECT_EQ(ads->videosShown, 3);
 }
 
 TEST_F(GetHintNodeTest, ClosedOfferNoLongerFollowsLevelChanges) {
