@@ -3,12 +3,22 @@
 // ("Back") and the input blocker ("Mask"), attaches the inventory bar, scrolls a wide background
 // between two pages and ends the level with OverFrame. Levels add their wiring in Init and answer
 // UseGoods when an item is dropped on one of their use zones.
+//
+// The protected verbs below are the words level scripts are written in, so that a level's Init
+// reads like its set-up list ("click on d_pm -> take it into the bar", "end of cooking -> pass").
+// Every verb skips a reference its template left empty: the content check names those, and a
+// level with a missing object must still play as far as it can.
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "audio/audio_sound_type.hpp"
 #include "core/call_back.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
+#include "levelplay/my_anim_event.hpp"
 #include "screens/frame.hpp"
 
 class LevelFrame : public Frame {
@@ -37,6 +47,82 @@ class LevelFrame : public Frame {
 
   // The number after the first "_" of the frame's name.
   int GetLevel() const;
+
+ protected:
+  using GoRef = engine::Ref<engine::GameObject>;
+  using AnimRef = engine::Ref<MyAnimEvent>;
+  using Handler = std::function<void()>;
+  using ClickHandler = std::function<void(engine::GameObject*)>;
+
+  // The usual wait between an ending's animation and its pop-up.
+  static constexpr float kOverDelay = 0.8f;
+
+  // click on x -> h (only while the input gate is open; silent). Replaces x's click handler.
+  void OnClick(const GoRef& x, Handler h);
+  void OnClick(const GoRef& x, ClickHandler h);
+  // click on a's object -> h.
+  void OnClick(const AnimRef& a, Handler h);
+  template <class Self>
+  void OnClick(const GoRef& x, void (Self::*method)()) {
+    OnClick(x, Handler([self = static_cast<Self*>(this), method] { (self->*method)(); }));
+  }
+  template <class Self>
+  void OnClick(const GoRef& x, void (Self::*method)(engine::GameObject*)) {
+    OnClick(x, ClickHandler([self = static_cast<Self*>(this), method](engine::GameObject* go) { (self->*method)(go); }));
+  }
+  // click on x -> take x into the bar, for each x.
+  void TakeOnClick(std::initializer_list<GoRef> xs);
+  // stop clicks on x.
+  void StopClicks(const GoRef& x);
+
+  // end of a -> h (runs after the animation's end, with the input gate open again).
+  void OnEnd(const AnimRef& a, Handler h);
+  template <class Self>
+  void OnEnd(const AnimRef& a, void (Self::*method)()) {
+    OnEnd(a, Handler([self = static_cast<Self*>(this), method] { (self->*method)(); }));
+  }
+  // end of a -> OverFrame(pass, delay, isCollect).
+  void PassAtEnd(const AnimRef& a, float delay = kOverDelay, bool isCollect = false);
+  void FailAtEnd(const AnimRef& a, float delay = kOverDelay, bool isCollect = false);
+  // The same, with the collection decided at the moment the animation ends.
+  void PassAtEnd(const AnimRef& a, float delay, std::function<bool()> isCollect);
+
+  // take x into the bar: its item goes into a slot and x leaves the scene.
+  void Take(const GoRef& x);
+  // add item n to the bar; the scene is not touched.
+  void AddItem(const std::string& goodsName);
+  // remove item x from the bar.
+  void RemoveItem(const GoRef& x);
+  // the bar holds item x.
+  bool BarHolds(const GoRef& x) const;
+  // make item x usable: zones start accepting it. A missing record is logged, since it leaves
+  // the level unwinnable.
+  void MakeUsable(const GoRef& x);
+  void MakeUsable(const std::string& goodsName);
+
+  // the dropped item is x (items are named like the objects they were taken from).
+  static bool ItemIs(const std::string& goodsName, const GoRef& x);
+  // the zone is x, or is named zoneName.
+  static bool ZoneIs(const engine::GameObject* zone, const GoRef& x);
+  static bool ZoneIs(const engine::GameObject* zone, const std::string& zoneName);
+
+  // play a (from its first frame); show a (activate it: it runs if it has never ended); hide a.
+  static void Play(const AnimRef& a);
+  static void Show(const AnimRef& a);
+  static void Hide(const AnimRef& a);
+  // show / hide x; x is active (its own flag).
+  static void Show(const GoRef& x);
+  static void Hide(const GoRef& x);
+  static bool IsActive(const GoRef& x);
+  static bool IsActive(const AnimRef& a);
+
+  // play sound s once, at the default volume.
+  static void PlaySound(AudioSoundType s);
+  // after t seconds -> h; skipped if the level has gone by then.
+  void After(float seconds, Handler h);
+  // close / open the input gate.
+  static void BlockInput();
+  static void OpenInput();
 
  private:
   void NewMethod();

@@ -26,10 +26,4 @@ class Level_1 : public LevelFrame {
   void Init() override;
   void Open() override;
   void UseGoods(const std::string& goodsName, engine::GameObject* zoneGo) override;
-
- private:
-  void OnLose();
-  void OnCooked();
-  void OnWaterPoured();
-  void TakeGoods(engine::GameObject* go);
 };

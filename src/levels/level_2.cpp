@@ -1,8 +1,5 @@
 #include "levels/level_2.hpp"
 
-#include "levelplay/menu_frame.hpp"
-#include "levelplay/ugui_event_listener.hpp"
-
 void Level_2::Describe(engine::TypeBuilder<Level_2>& t) {
   t.Field("zhongBtn", &Level_2::zhongBtn)
       .Field("zuoBtn", &Level_2::zuoBtn)
@@ -18,11 +15,11 @@ ENGINE_REGISTER_COMPONENT(Level_2);
 
 void Level_2::Init() {
   LevelFrame::Init();
-  if (loseAnim) loseAnim->onEndEvent = CallBack::Method(this, &Level_2::OnLose);
-  if (cooking) cooking->onEndEvent = CallBack::Method(this, &Level_2::OnCooked);
-  for (engine::GameObject* go : {zuoBtn.get(), zhongBtn.get()})
-    if (go) UGUIEventListener::Get(go)->onClick = UGUIEventListener::VoidDelegate::Method(this, &Level_2::UpZuoZiSpr);
-  if (pmDJ) UGUIEventListener::Get(pmDJ.get())->onClick = UGUIEventListener::VoidDelegate::Method(this, &Level_2::TakeGoods);
+  FailAtEnd(loseAnim);
+  PassAtEnd(cooking);
+  OnClick(zuoBtn, &Level_2::UpZuoZiSpr);
+  OnClick(zhongBtn, &Level_2::UpZuoZiSpr);
+  TakeOnClick({pmDJ});
 }
 
 void Level_2::Open() {
@@ -31,14 +28,14 @@ void Level_2::Open() {
 }
 
 void Level_2::SetZuozi(engine::GameObject* v) {
-  if (zuozi && zuozi->activeSelf()) zuozi->SetActive(false);
+  if (IsActive(zuozi)) Hide(zuozi);
   if (v != zuozi.get()) {
     zuozi = v;
-    if (v) v->SetActive(true);
+    Show(zuozi);
     return;
   }
-  if (zuozi) zuozi->SetActive(false);
-  if (wu) wu->SetActive(true);
+  Hide(zuozi);
+  Show(wu);
   zuozi = wu;
 }
 
@@ -48,12 +45,5 @@ void Level_2::UpZuoZiSpr(engine::GameObject* go) {
 }
 
 void Level_2::UseGoods(const std::string& goodsName, engine::GameObject*) {
-  if (pmDJ && goodsName == pmDJ->name() && cooking) cooking->Play();
-}
-
-void Level_2::OnLose() { OverFrame(false, 0.8f, false); }
-void Level_2::OnCooked() { OverFrame(true, 0.8f, false); }
-
-void Level_2::TakeGoods(engine::GameObject* go) {
-  if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(go);
+  if (ItemIs(goodsName, pmDJ)) Play(cooking);
 }

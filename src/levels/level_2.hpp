@@ -34,8 +34,6 @@ class Level_2 : public LevelFrame {
   void SetZuozi(engine::GameObject* v);
 
  private:
-  void OnLose();
-  void OnCooked();
+  // Both table buttons: each shows its own state.
   void UpZuoZiSpr(engine::GameObject* go);
-  void TakeGoods(engine::GameObject* go);
 };

@@ -26,12 +26,4 @@ class Level_3 : public LevelFrame {
 
   void Init() override;
   void UseGoods(const std::string& goodsName, engine::GameObject* zoneGo) override;
-
- private:
-  void OnCookingEnd();
-  void OnLoseEnd();
-  void OnFdEnd();
-  void OnDgEnd();
-  void OnTakeGoods(engine::GameObject* go);
-  void OnShelfNoodles(engine::GameObject* go);
 };

@@ -1,8 +1,5 @@
 #include "levels/level_4.hpp"
 
-#include "levelplay/menu_frame.hpp"
-#include "levelplay/ugui_event_listener.hpp"
-
 void Level_4::Describe(engine::TypeBuilder<Level_4>& t) {
   t.Field("bkDJ_bx", &Level_4::bkDJ_bx)
       .Field("bkDJ_kj", &Level_4::bkDJ_kj)
@@ -19,39 +16,28 @@ ENGINE_REGISTER_COMPONENT(Level_4);
 
 void Level_4::Init() {
   LevelFrame::Init();
-  if (bk_kjAnim) bk_kjAnim->onEndEvent = CallBack::Method(this, &Level_4::OnBkKjEnd);
-  if (cooking) cooking->onEndEvent = CallBack::Method(this, &Level_4::OnCookingEnd);
-  for (const auto& go : {hcDJ, bkDJ_bx, bkDJ_kj, pmDJ})
-    if (go) UGUIEventListener::Get(go.get())->onClick = UGUIEventListener::VoidDelegate::Method(this, &Level_4::OnTakeGoods);
+  FailAtEnd(bk_kjAnim);
+  PassAtEnd(cooking);
+  TakeOnClick({hcDJ, bkDJ_bx, bkDJ_kj, pmDJ});
 }
 
 void Level_4::IsReach() {
-  if (kj_hy && kj_hy->activeSelf() && bkDJ_kj && bkDJ_kj->activeSelf() && bk_kjAnim) bk_kjAnim->Play();
+  if (IsActive(kj_hy) && IsActive(bkDJ_kj)) Play(bk_kjAnim);
 }
 
 void Level_4::UseGoods(const std::string& goodsName, engine::GameObject* zoneGo) {
-  if (bkDJ_bx && goodsName == bkDJ_bx->name()) {
-    if (!zoneGo) return;
-    if (chuangtaiZone && zoneGo->name() == chuangtaiZone->name()) {
-      if (bk_ctAnim) {
-        bk_ctAnim->gameObject().rect().SetLocalPosition(zoneGo->rect().localPosition());
-        bk_ctAnim->Play();
-      }
-    } else if (kaojiaZone && zoneGo->name() == kaojiaZone->name()) {
-      if (bkDJ_kj) bkDJ_kj->SetActive(true);
+  if (ItemIs(goodsName, bkDJ_bx)) {
+    if (ZoneIs(zoneGo, chuangtaiZone)) {
+      if (bk_ctAnim) bk_ctAnim->gameObject().rect().SetLocalPosition(zoneGo->rect().localPosition());
+      Play(bk_ctAnim);
+    } else if (ZoneIs(zoneGo, kaojiaZone)) {
+      Show(bkDJ_kj);
       IsReach();
     }
-  } else if (hcDJ && goodsName == hcDJ->name()) {
-    if (kj_hy) kj_hy->SetActive(true);
+  } else if (ItemIs(goodsName, hcDJ)) {
+    Show(kj_hy);
     IsReach();
-  } else if (pmDJ && goodsName == pmDJ->name()) {
-    if (cooking) cooking->Play();
+  } else if (ItemIs(goodsName, pmDJ)) {
+    Play(cooking);
   }
-}
-
-void Level_4::OnBkKjEnd() { OverFrame(false, 0.8f, false); }
-void Level_4::OnCookingEnd() { OverFrame(true, 0.8f, false); }
-
-void Level_4::OnTakeGoods(engine::GameObject* go) {
-  if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(go);
 }

@@ -30,9 +30,4 @@ class Level_4 : public LevelFrame {
 
   // The ice and the fire both on the grill: the fire goes out.
   void IsReach();
-
- private:
-  void OnBkKjEnd();
-  void OnCookingEnd();
-  void OnTakeGoods(engine::GameObject* go);
 };

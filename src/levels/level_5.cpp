@@ -1,8 +1,5 @@
 #include "levels/level_5.hpp"
 
-#include "levelplay/menu_frame.hpp"
-#include "levelplay/ugui_event_listener.hpp"
-
 void Level_5::Describe(engine::TypeBuilder<Level_5>& t) {
   t.Field("sw_nr", &Level_5::sw_nr)
       .Field("d_pm", &Level_5::d_pm)
@@ -16,42 +13,22 @@ ENGINE_REGISTER_COMPONENT(Level_5);
 
 void Level_5::Init() {
   LevelFrame::Init();
-  if (nrAnim) nrAnim->onEndEvent = CallBack::Method(this, &Level_5::OnLose);
-  if (cooking) cooking->onEndEvent = CallBack::Method(this, &Level_5::OnCooked);
-  if (d_pm) UGUIEventListener::Get(d_pm.get())->onClick = UGUIEventListener::VoidDelegate::Method(this, &Level_5::OnPm);
-  if (d_nr) UGUIEventListener::Get(d_nr.get())->onClick = UGUIEventListener::VoidDelegate::Method(this, &Level_5::OnNr);
-  if (slAnim)
-    UGUIEventListener::Get(&slAnim->gameObject())->onClick = UGUIEventListener::VoidDelegate::Method(this, &Level_5::OnSl);
+  FailAtEnd(nrAnim);
+  // Beef in the pot when the noodles are done is the collected bowl.
+  PassAtEnd(cooking, 0.5f, [this] { return IsActive(sw_nr); });
+  TakeOnClick({d_pm});
+  OnClick(d_nr, [this] {
+    if (IsActive(nrAnim)) Play(nrAnim);
+    else Take(d_nr);
+  });
+  OnClick(slAnim, [this] {
+    AddItem(kToyMouseGoods);
+    Hide(slAnim);
+  });
 }
 
 void Level_5::UseGoods(const std::string& goodsName, engine::GameObject*) {
-  if (d_pm && goodsName == d_pm->name()) {
-    if (cooking) cooking->Play();
-  } else if (goodsName == kToyMouseGoods) {
-    if (tpAnim) tpAnim->Play();
-  } else if (d_nr && goodsName == d_nr->name()) {
-    if (sw_nr) sw_nr->SetActive(true);
-  }
-}
-
-void Level_5::OnLose() { OverFrame(false, 0.8f, false); }
-
-// Beef in the pot when the noodles are done is the collected bowl.
-void Level_5::OnCooked() { OverFrame(true, 0.5f, sw_nr && sw_nr->activeSelf()); }
-
-void Level_5::OnPm(engine::GameObject* go) {
-  if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(go);
-}
-
-void Level_5::OnNr(engine::GameObject* go) {
-  if (nrAnim && nrAnim->gameObject().activeSelf()) {
-    nrAnim->Play();
-    return;
-  }
-  if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(go);
-}
-
-void Level_5::OnSl(engine::GameObject*) {
-  if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(kToyMouseGoods);
-  if (slAnim) slAnim->Hide();
+  if (ItemIs(goodsName, d_pm)) Play(cooking);
+  else if (goodsName == kToyMouseGoods) Play(tpAnim);
+  else if (ItemIs(goodsName, d_nr)) Show(sw_nr);
 }

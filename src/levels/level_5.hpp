@@ -27,11 +27,4 @@ class Level_5 : public LevelFrame {
 
   void Init() override;
   void UseGoods(const std::string& goodsName, engine::GameObject* zoneGo) override;
-
- private:
-  void OnLose();
-  void OnCooked();
-  void OnPm(engine::GameObject* go);
-  void OnNr(engine::GameObject* go);
-  void OnSl(engine::GameObject* go);
 };

@@ -1,8 +1,5 @@
 #include "levels/test_kitchen.hpp"
 
-#include "engine/platform/log.hpp"
-#include "levelplay/menu_frame.hpp"
-#include "levelplay/ugui_event_listener.hpp"
 
 ENGINE_REGISTER_COMPONENT(TestKitchen);
 
@@ -31,32 +28,16 @@ void TestKitchen::Init() {
   // Several objects may carry one item's name (the three carrots), so wire them all.
   EachDescendant(gameObject(), [this](engine::GameObject& go) {
     for (const char* name : kTakeable)
-      if (go.name() == name)
-        UGUIEventListener::Get(&go)->onClick = UGUIEventListener::VoidDelegate::Method(this, &TestKitchen::Take);
+      if (go.name() == name) TakeOnClick({GoRef(&go)});
   });
-  if (carrotsAnim) carrotsAnim->onEndEvent = CallBack::Method(this, &TestKitchen::OnCarrotsIn);
-  if (spiceAnim) spiceAnim->onEndEvent = CallBack::Method(this, &TestKitchen::OnSoupDone);
-  if (eggAnim) eggAnim->onEndEvent = CallBack::Method(this, &TestKitchen::OnEggSpoiled);
-}
-
-void TestKitchen::Take(engine::GameObject* go) {
-  if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(go);
+  OnEnd(carrotsAnim, [this] { MakeUsable("spice"); });
+  PassAtEnd(spiceAnim, kKitchenOverDelay, true);
+  FailAtEnd(eggAnim, kKitchenOverDelay);
 }
 
 void TestKitchen::UseGoods(const std::string& goodsName, engine::GameObject* zoneGo) {
-  if (!zoneGo || zoneGo != pot.get()) return;
-  if (goodsName == "carrots" && carrotsAnim) carrotsAnim->Play();
-  else if (goodsName == "spice" && spiceAnim) spiceAnim->Play();
-  else if (goodsName == "egg" && eggAnim) eggAnim->Play();
+  if (!ZoneIs(zoneGo, pot)) return;
+  if (goodsName == "carrots") Play(carrotsAnim);
+  else if (goodsName == "spice") Play(spiceAnim);
+  else if (goodsName == "egg") Play(eggAnim);
 }
-
-void TestKitchen::OnCarrotsIn() {
-  MenuFrame* bar = MenuFrame::Instance();
-  GoodsData* spice = bar ? bar->FindData("spice") : nullptr;
-  if (spice) spice->IsUse = true;
-  else engine::LogError("TestKitchen: no item record 'spice' to make usable");
-}
-
-void TestKitchen::OnSoupDone() { OverFrame(true, kOverDelay, true); }
-
-void TestKitchen::OnEggSpoiled() { OverFrame(false, kOverDelay, false); }

@@ -17,7 +17,7 @@
 
 class TestKitchen : public LevelFrame {
  public:
-  static constexpr float kOverDelay = 0.5f;
+  static constexpr float kKitchenOverDelay = 0.5f;
 
   engine::Ref<engine::GameObject> pot;   // the use zone of every item
   engine::Ref<MyAnimEvent> carrotsAnim;  // the bunch drops into the pot
@@ -28,10 +28,4 @@ class TestKitchen : public LevelFrame {
 
   void Init() override;
   void UseGoods(const std::string& goodsName, engine::GameObject* zoneGo) override;
-
- private:
-  void Take(engine::GameObject* go);
-  void OnCarrotsIn();
-  void OnSoupDone();
-  void OnEggSpoiled();
 };

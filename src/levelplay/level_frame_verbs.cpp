@@ -1,0 +1,132 @@
+// The level scripts' vocabulary (see level_frame.hpp). Handlers are bound to the level, so a
+// click, an animation end or a timeout that outlives the level is skipped instead of running on
+// a destroyed frame.
+
+#include "audio/audio_manager.hpp"
+#include "core/game_controller.hpp"
+#include "engine/platform/log.hpp"
+#include "levelplay/level_frame.hpp"
+#include "levelplay/menu_frame.hpp"
+#include "levelplay/ugui_event_listener.hpp"
+#include "timing/set_timeout.hpp"
+
+void LevelFrame::OnClick(const GoRef& x, Handler h) {
+  if (!x) return;
+  UGUIEventListener::Get(x.get())->onClick =
+      UGUIEventListener::VoidDelegate::Bind(this, [h = std::move(h)](engine::GameObject*) { h(); });
+}
+
+void LevelFrame::OnClick(const GoRef& x, ClickHandler h) {
+  if (!x) return;
+  UGUIEventListener::Get(x.get())->onClick = UGUIEventListener::VoidDelegate::Bind(this, std::move(h));
+}
+
+void LevelFrame::OnClick(const AnimRef& a, Handler h) {
+  if (a) OnClick(GoRef(&a->gameObject()), std::move(h));
+}
+
+void LevelFrame::TakeOnClick(std::initializer_list<GoRef> xs) {
+  for (const GoRef& x : xs) OnClick(x, ClickHandler([](engine::GameObject* go) {
+                               if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(go);
+                             }));
+}
+
+void LevelFrame::StopClicks(const GoRef& x) {
+  if (x) UGUIEventListener::Get(x.get())->onClick = {};
+}
+
+void LevelFrame::OnEnd(const AnimRef& a, Handler h) {
+  if (a) a->onEndEvent = CallBack::Bind(this, std::move(h));
+}
+
+void LevelFrame::PassAtEnd(const AnimRef& a, float delay, bool isCollect) {
+  OnEnd(a, [this, delay, isCollect] { OverFrame(true, delay, isCollect); });
+}
+
+void LevelFrame::FailAtEnd(const AnimRef& a, float delay, bool isCollect) {
+  OnEnd(a, [this, delay, isCollect] { OverFrame(false, delay, isCollect); });
+}
+
+void LevelFrame::PassAtEnd(const AnimRef& a, float delay, std::function<bool()> isCollect) {
+  OnEnd(a, [this, delay, isCollect = std::move(isCollect)] { OverFrame(true, delay, isCollect()); });
+}
+
+void LevelFrame::Take(const GoRef& x) {
+  MenuFrame* bar = MenuFrame::Instance();
+  if (x && bar) bar->AddGoods(x.get());
+}
+
+void LevelFrame::AddItem(const std::string& goodsName) {
+  if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(goodsName);
+}
+
+void LevelFrame::RemoveItem(const GoRef& x) {
+  MenuFrame* bar = MenuFrame::Instance();
+  if (x && bar) bar->RemoveGoods(x->name());
+}
+
+bool LevelFrame::BarHolds(const GoRef& x) const {
+  const MenuFrame* bar = MenuFrame::Instance();
+  return x && bar && bar->FindGoods(x->name());
+}
+
+void LevelFrame::MakeUsable(const GoRef& x) {
+  if (x) MakeUsable(x->name());
+}
+
+void LevelFrame::MakeUsable(const std::string& goodsName) {
+  MenuFrame* bar = MenuFrame::Instance();
+  GoodsData* record = bar ? bar->FindData(goodsName) : nullptr;
+  if (!record) {
+    engine::LogError(gameObject().name() + ": no item record '" + goodsName +
+                     "' to make usable, so no zone will ever take it");
+    return;
+  }
+  record->IsUse = true;
+}
+
+bool LevelFrame::ItemIs(const std::string& goodsName, const GoRef& x) { return x && goodsName == x->name(); }
+
+bool LevelFrame::ZoneIs(const engine::GameObject* zone, const GoRef& x) { return zone && x && zone->name() == x->name(); }
+
+bool LevelFrame::ZoneIs(const engine::GameObject* zone, const std::string& zoneName) {
+  return zone && zone->name() == zoneName;
+}
+
+void LevelFrame::Play(const AnimRef& a) {
+  if (a) a->Play();
+}
+
+void LevelFrame::Show(const AnimRef& a) {
+  if (a) a->gameObject().SetActive(true);
+}
+
+void LevelFrame::Hide(const AnimRef& a) {
+  if (a) a->Hide();
+}
+
+void LevelFrame::Show(const GoRef& x) {
+  if (x) x->SetActive(true);
+}
+
+void LevelFrame::Hide(const GoRef& x) {
+  if (x) x->SetActive(false);
+}
+
+bool LevelFrame::IsActive(const GoRef& x) { return x && x->activeSelf(); }
+
+bool LevelFrame::IsActive(const AnimRef& a) { return a && a->gameObject().activeSelf(); }
+
+void LevelFrame::PlaySound(AudioSoundType s) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayTempSound(s);
+}
+
+void LevelFrame::After(float seconds, Handler h) { SetTimeout::add(seconds, CallBack::Bind(this, std::move(h)), true); }
+
+void LevelFrame::BlockInput() {
+  if (GameController* controller = GameController::Instance()) controller->isInput = false;
+}
+
+void LevelFrame::OpenInput() {
+  if (GameController* controller = GameController::Instance()) controller->isInput = true;
+}

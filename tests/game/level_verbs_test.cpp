@@ -1,0 +1,124 @@
+// The words level scripts are written in: they skip what a template left out, survive a handler
+// that replaces itself, and drop work that outlives its level.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/log.hpp"
+#include "headless_game_test.hpp"
+#include "levelplay/level_frame.hpp"
+#include "levelplay/ugui_event_listener.hpp"
+#include "screens/frame_manager.hpp"
+
+// A level with one tappable cup and fields its template never fills.
+class VerbProbeLevel : public LevelFrame {
+ public:
+  engine::Ref<engine::GameObject> cup;
+  engine::Ref<engine::GameObject> missingObject;
+  engine::Ref<MyAnimEvent> missingAnim;
+
+  static void Describe(engine::TypeBuilder<VerbProbeLevel>& t) {
+    t.Field("cup", &VerbProbeLevel::cup)
+        .Field("missingObject", &VerbProbeLevel::missingObject)
+        .Field("missingAnim", &VerbProbeLevel::missingAnim);
+  }
+
+  using LevelFrame::After;
+  using LevelFrame::BarHolds;
+  using LevelFrame::FailAtEnd;
+  using LevelFrame::Hide;
+  using LevelFrame::IsActive;
+  using LevelFrame::MakeUsable;
+  using LevelFrame::OnClick;
+  using LevelFrame::OnEnd;
+  using LevelFrame::PassAtEnd;
+  using LevelFrame::Play;
+  using LevelFrame::RemoveItem;
+  using LevelFrame::Show;
+  using LevelFrame::StopClicks;
+  using LevelFrame::Take;
+  using LevelFrame::TakeOnClick;
+};
+ENGINE_REGISTER_COMPONENT(VerbProbeLevel);
+
+namespace {
+
+struct LevelVerbsTest : HeadlessGameTest {
+  VerbProbeLevel* Open() {
+    auto* level = dynamic_cast<VerbProbeLevel*>(FrameManager::Instance()->OpenFrame("Level_89", true));
+    eng->Frame();
+    return level;
+  }
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
+  }
+  static void Click(engine::GameObject* go) {
+    engine::PointerEventData event;
+    UGUIEventListener::Get(go)->OnPointerClick(event);
+  }
+};
+
+TEST_F(LevelVerbsTest, MissingReferencesAreSkippedAndAMissingRecordIsNamed) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  engine::LogCapture log;
+  level->TakeOnClick({level->missingObject});
+  level->OnClick(level->missingAnim, [] {});
+  level->StopClicks(level->missingObject);
+  level->PassAtEnd(level->missingAnim);
+  level->FailAtEnd(level->missingAnim);
+  level->OnEnd(level->missingAnim, [] {});
+  level->Take(level->missingObject);
+  level->RemoveItem(level->missingObject);
+  VerbProbeLevel::Play(level->missingAnim);
+  VerbProbeLevel::Show(level->missingAnim);
+  VerbProbeLevel::Hide(level->missingObject);
+  EXPECT_FALSE(VerbProbeLevel::IsActive(level->missingObject));
+  EXPECT_FALSE(level->BarHolds(level->missingObject));
+  EXPECT_TRUE(log.entries().empty()) << "an empty field is the content check's to report";
+
+  level->MakeUsable("no_such_item");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no item record 'no_such_item'"));
+}
+
+TEST_F(LevelVerbsTest, AClickHandlerMayStopItsOwnClicks) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  int taps = 0;
+  level->OnClick(level->cup, [&] {
+    ++taps;
+    level->StopClicks(level->cup);
+  });
+  Click(level->cup.get());
+  Click(level->cup.get());
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(LevelVerbsTest, TakeOnClickMovesTheObjectIntoTheBar) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  level->TakeOnClick({level->cup});
+  Click(level->cup.get());
+  EXPECT_FALSE(VerbProbeLevel::IsActive(level->cup));
+}
+
+TEST_F(LevelVerbsTest, ATimeoutRunsOnTimeButNotAfterItsLevelHasGone) {
+  auto fired = std::make_shared<int>(0);
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  level->After(0.5f, [fired] { ++*fired; });
+  Seconds(0.4);
+  EXPECT_EQ(*fired, 0);
+  Seconds(0.2);
+  EXPECT_EQ(*fired, 1);
+
+  level = Open();
+  level->After(0.5f, [fired] { ++*fired; });
+  Open();  // a restart replaces the frame that set the timeout
+  Seconds(1);
+  EXPECT_EQ(*fired, 1);
+}
+
+}  // namespace
