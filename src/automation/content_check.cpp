@@ -31,6 +31,7 @@ void RunCheckers(ContentReport& report) {
   CheckTables(ctx);
   CheckLevels(ctx);
   CheckTexts(ctx);
+  CheckPlacements(ctx);
 }
 
 }  // namespace

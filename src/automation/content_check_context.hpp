@@ -1,7 +1,7 @@
 #pragma once
 // What the content checkers share, and the checkers themselves, in the order they run: clips
 // first (templates reuse them from the cache), then templates (their instances serve the level
-// checks), then sounds, tables, levels and texts.
+// checks), then sounds, tables, levels, texts and the placement of animation copies.
 
 #include <map>
 #include <optional>
@@ -59,3 +59,5 @@ ContentTables LoadTables(ContentReport& report);
 void CheckTables(ContentContext& ctx);
 void CheckLevels(ContentContext& ctx);
 void CheckTexts(ContentContext& ctx);
+// Animation copies of scene objects start where their originals stand.
+void CheckPlacements(ContentContext& ctx);

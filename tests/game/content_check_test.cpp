@@ -92,8 +92,16 @@ std::map<std::string, std::string> CleanFixture() {
                          {"type": "Animator", "states": ["Anims/Level_97/open"]}],
           "children": [{"name": "steam", "components": [{"type": "Image"}]}]}
        ]},
+      {"name": "boil", "active": false,
+       "components": [{"type": "Animator", "states": ["Anims/Level_97/boil"]},
+                      {"type": "MyAnimEvent", "startHideGo": ["Back/stove"]}],
+       "children": [{"name": "stove", "rect": {"pos": [40, 0]}}]},
       {"template": "Prefabs/Common/Mask", "name": "Mask", "active": false}
     ]})";
+  // Its first pose puts the copy of the stove over the stove; then it slides away.
+  f["assets/Anims/Level_97/boil.anim.json"] = R"({
+    "length": 1,
+    "tracks": [{"path": "stove", "position.x": [[0, 0], [1, 30]]}]})";
   f["assets/Prefabs/Common/Mask.json"] =
       R"({"name": "Mask", "components": [{"type": "Image", "sprite": "Sprites/Com/mask"}]})";
   f["assets/Anims/Level_97/open.anim.json"] = R"({
@@ -257,7 +265,11 @@ const BrokenContent kBrokenContent[] = {
      "level 97 has no LevelHint record"},
     {"LevelTemplateMissing", [](auto& f) { f.Remove(kLevel); }, "Prefabs/Frames/Levels/Level_97.json",
      "level 97 has no template"},
-    {"ScriptFieldFindsNoObject", [](auto& f) { f.Replace(kLevel, R"("name": "stove")", R"("name": "hob")"); },
+    {"ScriptFieldFindsNoObject",
+     [](auto& f) {
+       f.Replace(kLevel, R"("name": "stove")", R"("name": "hob")");  // the stove
+       f.Replace(kLevel, R"("name": "stove")", R"("name": "hob")");  // and the boiling animation's copy
+     },
      "Prefabs/Frames/Levels/Level_97.json", "Level_97 field 'stove' has no object"},
     {"ScriptFieldObjectLacksComponent",
      [](auto& f) {
@@ -266,6 +278,12 @@ const BrokenContent kBrokenContent[] = {
      "Prefabs/Frames/Levels/Level_97.json", "field 'steam' finds the object 'Back/lid/steam', which lacks"},
     {"ScriptNotOnRoot", [](auto& f) { f.Replace(kLevel, R"([{"type": "Level_97", "lidImage": "Back/lid"}])", "[]"); },
      "Prefabs/Frames/Levels/Level_97.json", "the root carries no level script Level_97"},
+    // Animation copies of scene objects.
+    {"AnimationCopyStartsOffItsOriginal",
+     [](auto& f) { f.Replace("assets/Anims/Level_97/boil.anim.json", "[[0, 0]", "[[0, 12]"); },
+     "Prefabs/Frames/Levels/Level_97.json",
+     "animation 'boil' starts its copy of 'stove' at centre (12, 0) size 100 x 100, but 'Back/stove' stands at "
+     "centre (0, 0) size 100 x 100"},
     // Texts.
     {"HintTextEmptyInAColumn", [](auto& f) { f.Replace(kTexts, "1,盖上盖子,\"Lid on, then wait\",", "1,盖上盖子,,"); },
      "Config/Localizedtest.csv", "hint 1 (level 97): the text '1' is empty in column EN"},
