@@ -1,7 +1,8 @@
 #pragma once
-// Level 8: the cow stands between the little mouse and the kitchen, and the mouse sits on the
-// noodles. Hung on its peg, the lost cape of the hero who flies past the window makes the mouse
-// strong enough to fly the noodles over the cow; the firecrackers only make the cow stampede.
+// Level 8: a cow stands between the stove and the little mouse, who sits on the noodles. The
+// hero flying past the window has lost his cape; worn by the mouse, it lets it fly the noodles
+// over the cow. A tap on the mouse while the bar holds the firecrackers has it light them by the
+// cow's tail, and the cow stampedes into the stove.
 
 #include <string>
 
