@@ -106,7 +106,8 @@ class LevelFrame : public Frame {
   static bool ZoneIs(const engine::GameObject* zone, const GoRef& x);
   static bool ZoneIs(const engine::GameObject* zone, const std::string& zoneName);
 
-  // play a (from its first frame); show a (activate it: it runs if it has never ended); hide a.
+  // play a (from its first frame); show a (activate it: it runs from its start, after an earlier
+  // end too, unless its template switched the animator off); hide a (safe in a's own end).
   static void Play(const AnimRef& a);
   static void Show(const AnimRef& a);
   static void Hide(const AnimRef& a);

@@ -5,6 +5,10 @@
 // ends. One drawn frame after the end the animator stops on its last pose, the gate opens, the
 // object stays or goes (endState) and onEndEvent runs.
 //
+// Showing the object again after an end (activating it without Play) runs the animation again
+// from its start, as it did the first time; an animator switched off on the template stays off
+// until Play.
+//
 // Clip events: StartEvent, StartEvent1 (int: 1 keeps taps working), EndEvent, Event1..3,
 // PlayAnimSound and StopAnimSound (enum: the sound's name).
 
@@ -39,7 +43,8 @@ class MyAnimEvent : public engine::Behaviour {
 
   // Runs the animation from its first frame, applied at once.
   void Play();
-  // Deactivates the object; an end still waiting for its frame to be drawn is dropped.
+  // Deactivates the object; an end still waiting for its frame to be drawn is dropped. Safe
+  // from inside onEndEvent.
   void Hide();
 
   void StartEvent();
@@ -52,9 +57,14 @@ class MyAnimEvent : public engine::Behaviour {
   void PlayAnimSound(AudioSoundType audioSound);
   void StopAnimSound(AudioSoundType audioSound);
 
+ protected:
+  void OnEnable() override;
+
  private:
   engine::Animator* MyAnim();
   void SetInputGate(bool isInput);
   void HideStartObjects();
   engine::Routine MyAnimEnabled();
+
+  bool stoppedByEnd_ = false;  // the end routine switched the animator off
 };
