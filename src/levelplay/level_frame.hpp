@@ -12,10 +12,12 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "audio/audio_sound_type.hpp"
 #include "core/call_back.hpp"
+#include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
 #include "levelplay/my_anim_event.hpp"
@@ -60,8 +62,12 @@ class LevelFrame : public Frame {
   // click on x -> h (only while the input gate is open; silent). Replaces x's click handler.
   void OnClick(const GoRef& x, Handler h);
   void OnClick(const GoRef& x, ClickHandler h);
-  // click on a's object -> h.
-  void OnClick(const AnimRef& a, Handler h);
+  // click on a's object -> h, for an animation, a radio button or any other component.
+  template <class C>
+    requires std::is_base_of_v<engine::Component, C>
+  void OnClick(const engine::Ref<C>& a, Handler h) {
+    if (a) OnClick(GoRef(&a->gameObject()), std::move(h));
+  }
   template <class Self>
   void OnClick(const GoRef& x, void (Self::*method)()) {
     OnClick(x, Handler([self = static_cast<Self*>(this), method] { (self->*method)(); }));

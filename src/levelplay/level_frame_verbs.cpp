@@ -21,10 +21,6 @@ void LevelFrame::OnClick(const GoRef& x, ClickHandler h) {
   UGUIEventListener::Get(x.get())->onClick = UGUIEventListener::VoidDelegate::Bind(this, std::move(h));
 }
 
-void LevelFrame::OnClick(const AnimRef& a, Handler h) {
-  if (a) OnClick(GoRef(&a->gameObject()), std::move(h));
-}
-
 void LevelFrame::TakeOnClick(std::initializer_list<GoRef> xs) {
   for (const GoRef& x : xs) OnClick(x, ClickHandler([](engine::GameObject* go) {
                                if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(go);

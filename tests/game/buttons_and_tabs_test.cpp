@@ -145,6 +145,28 @@ TEST_F(RadioButtonTest, TapsObeyTheInputGateAndAddToTheObjectsHandlers) {
   EXPECT_EQ(levelClicks, 1);
 }
 
+// A level assigns the click in its Init, before the controls' first frame: the toggle is added
+// after that handler, so the level's step comes first, and a handler that closes the input gate
+// does not stop the toggle of the same tap. With `once`, the toggle's Clear inside that tap
+// leaves the rest of the tap alone and takes all later taps away.
+TEST_F(RadioButtonTest, TheToggleRunsAfterTheHandlerTheLevelAssignedBeforeTheFirstFrame) {
+  auto* radio = Make<RadioButton>();
+  radio->once = true;
+  std::vector<bool> seenByLevel;
+  UGUIEventListener::Get(go)->onClick = UGUIEventListener::VoidDelegate::Function([&](GameObject*) {
+    seenByLevel.push_back(radio->isTrue);
+    GameController::Instance()->isInput = false;
+  });
+  GameController* controller = env.StartGameController();  // the first frame: the toggle hooks on
+  Tap();
+  EXPECT_EQ(seenByLevel, std::vector<bool>{false});
+  EXPECT_TRUE(radio->isTrue);
+  controller->isInput = true;
+  Tap();
+  EXPECT_EQ(seenByLevel.size(), 1u);
+  EXPECT_TRUE(radio->isTrue);
+}
+
 class SwapButtonTest : public ControlTest {
  protected:
   void SetUp() override {
