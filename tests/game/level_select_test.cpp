@@ -80,8 +80,8 @@ TEST_F(LevelSelectTest, SelectionMovesAndASecondTapOpensTheLevel) {
 }
 
 TEST_F(LevelSelectTest, ALevelWithoutItsOwnPictureShowsThePlaceholder) {
-  Open(7);
-  env.Tap("7");
+  Open(16);
+  env.Tap("16");
   EXPECT_EQ(Icon(), "Sprites/Level/level_soon");
 }
 

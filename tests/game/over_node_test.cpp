@@ -195,6 +195,22 @@ TEST_F(OverNodeTest, ButtonsRestartGoHomeAndOpenTheNextLevel) {
   }
 }
 
+// Before the next level is built there is no frame to open: "next" goes back to the title.
+// The fixture levels end at 95.
+TEST_F(OverNodeTest, NextBeforeTheNextLevelIsBuiltGoesHome) {
+  GameController::Instance()->maxLevel = 96;
+  LevelFrame* level = OpenLevel(95);
+  ASSERT_NE(level, nullptr);
+  level->OverFrame(true, 0, false);
+  Frames(100);
+  OverNode* over = NodeManager::GetNode<OverNode>();
+  ASSERT_NE(over, nullptr);
+  Tap(over->nextBtn.get());
+  Frames(2);
+  EXPECT_NE(FrameManager::Instance()->GetFrame<MainFrame>(), nullptr);
+  EXPECT_EQ(FrameManager::Instance()->CurrentFrame(), nullptr);
+}
+
 TEST_F(OverNodeTest, LastLevelAlwaysShowsItsOwnPicture) {
   ASSERT_NE(OpenLevel(kLevel), nullptr);
   auto* over = dynamic_cast<OverNode*>(NodeManager::OpenNode("OverNode", true, true));
