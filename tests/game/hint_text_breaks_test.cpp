@@ -1,6 +1,7 @@
-// The Korean and Japanese hint and answer texts of the built levels, laid out with the game's font
-// at every size the hint boxes may shrink them to, break only where the language allows: Korean
-// at spaces, Japanese never before closing punctuation or small kana nor after an opening bracket.
+// The Korean, Japanese and Chinese hint and answer texts of the built levels, laid out with the
+// game's font at every size the hint boxes may shrink them to, break only where the language
+// allows: Korean at spaces, Japanese and Chinese never before closing punctuation or small kana
+// nor after an opening bracket.
 
 #include <gtest/gtest.h>
 
@@ -92,16 +93,17 @@ TEST_F(HintTextBreaks, KoreanBreaksOnlyAtSpaces) {
   });
 }
 
-TEST_F(HintTextBreaks, JapaneseKeepsPunctuationAndSmallKanaOffLineStarts) {
-  constexpr std::string_view kNoLineStart = "、。，．！？）」』】〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー…";
+TEST_F(HintTextBreaks, JapaneseAndChineseKeepPunctuationAndSmallKanaOffLineStarts) {
+  constexpr std::string_view kNoLineStart = "、。，．！？：；）」』】〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー…";
   constexpr std::string_view kNoLineEnd = "（「『【〈《";
-  ForEachLayout("JP", [&](const std::string& text, const std::vector<std::string>& lines) {
-    EXPECT_EQ(Joined(lines, ""), text);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-      EXPECT_FALSE(IsOneOf(FirstCharacter(lines[i]), kNoLineStart)) << "line " << i + 1 << " starts with it";
-      EXPECT_FALSE(IsOneOf(LastCharacter(lines[i - 1]), kNoLineEnd)) << "line " << i << " ends with it";
-    }
-  });
+  for (const char* language : {"JP", "CN"})
+    ForEachLayout(language, [&](const std::string& text, const std::vector<std::string>& lines) {
+      EXPECT_EQ(Joined(lines, ""), text);
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_FALSE(IsOneOf(FirstCharacter(lines[i]), kNoLineStart)) << "line " << i + 1 << " starts with it";
+        EXPECT_FALSE(IsOneOf(LastCharacter(lines[i - 1]), kNoLineEnd)) << "line " << i << " ends with it";
+      }
+    });
 }
 
 }  // namespace
