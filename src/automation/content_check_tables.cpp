@@ -1,11 +1,14 @@
 // The shipped tables in "Config": each a JSON array of records whose members are the record's
 // fields, and the pictures and sounds their records name.
+#include <optional>
 #include <set>
+#include <string>
 
 #include "automation/content_check_context.hpp"
 #include "core/json_text.hpp"
 #include "core/util_path.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/render/texture_cache.hpp"
 
 namespace {
 
@@ -46,14 +49,28 @@ bool HasItem(const ContentTables& tables, int level, const std::string& iconId) 
   return false;
 }
 
+// The pick-up panel shows an icon at its own size and the bar fits it into a slot, so every icon
+// is drawn at the one size both are laid out for.
+constexpr int kIconSize = 120;
+
+std::optional<std::string> IconSizeProblem(const std::string& icon) {
+  const auto sprite = engine::Resources::Load<engine::SpriteImage>(icon);
+  if (!sprite || (sprite->width() == kIconSize && sprite->height() == kIconSize)) return std::nullopt;
+  return "is " + std::to_string(sprite->width()) + " x " + std::to_string(sprite->height()) + ", not " +
+         std::to_string(kIconSize) + " x " + std::to_string(kIconSize) +
+         ": it cannot fit the pick-up panel and its bar slot like the other items";
+}
+
 void CheckGoods(const ContentTables& tables, ContentReport& report) {
   const std::string file = TextFileName("Config/Goods");
   std::set<std::string> icons;
   for (const auto& g : tables.goods) {
     const std::string item = "item '" + g.IconID + "' (level " + std::to_string(g.CurLevel) + ")";
     const std::string icon = "Sprites/" + UtilPath::goods + g.IconID;
-    if (icons.insert(icon).second)
+    if (icons.insert(icon).second) {
       if (auto problem = SpriteProblem(icon)) report.Add(file, item + ": its icon: " + *problem);
+      else if (auto size = IconSizeProblem(icon)) report.Add(file, item + ": its icon " + *size);
+    }
     if (!g.Sound.empty() && !IsSoundName(g.Sound)) report.Add(file, item + ": no sound '" + g.Sound + "'");
     // Dropping an item on a zone plays its sound first; without a sound name the use never happens.
     if (g.Sound.empty() && !g.UseTarget.empty())

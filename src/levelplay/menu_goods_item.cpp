@@ -13,7 +13,8 @@
 void MenuGoodsItem::Describe(engine::TypeBuilder<MenuGoodsItem>& t) {
   t.Field("goods", &MenuGoodsItem::goods)
       .Field("goodsback", &MenuGoodsItem::goodsback)
-      .Field("goodsNum", &MenuGoodsItem::goodsNum);
+      .Field("goodsNum", &MenuGoodsItem::goodsNum)
+      .Field("iconSize", &MenuGoodsItem::iconSize);
 }
 ENGINE_REGISTER_COMPONENT(MenuGoodsItem);
 
@@ -43,11 +44,19 @@ void MenuGoodsItem::SetGoodsData(GoodsData* goodsData, std::shared_ptr<engine::S
 }
 
 void MenuGoodsItem::SetGoodsSpriteOrPos(const std::shared_ptr<engine::SpriteImage>& goodsIcon) {
-  if (goodsback) UIUtils::AddImage(&goodsback->gameObject(), goodsIcon);
+  if (goodsback) ShowIcon(&goodsback->gameObject(), goodsIcon);
   if (!goods) return;
-  UIUtils::AddImage(&goods->gameObject(), goodsIcon);
+  ShowIcon(&goods->gameObject(), goodsIcon);
   goods->Init(data_);
   goods->gameObject().rect().SetLocalPosition({0, 0, 0});
+}
+
+void MenuGoodsItem::ShowIcon(engine::GameObject* target, const std::shared_ptr<engine::SpriteImage>& goodsIcon) const {
+  // At its natural size an icon would spill over the neighbouring slots and above the bar.
+  engine::Image* image = UIUtils::AddImage(target, goodsIcon);
+  if (!image) return;
+  image->preserveAspect = true;
+  target->rect().SetSize(iconSize);
 }
 
 void MenuGoodsItem::RefreshNum() {

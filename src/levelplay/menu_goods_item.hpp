@@ -30,6 +30,9 @@ class MenuGoodsItem : public engine::Behaviour,
   engine::Ref<MenuGoods> goods;
   engine::Ref<engine::Image> goodsback;
   engine::Ref<engine::Text> goodsNum;
+  // The box an icon is shown in, whatever its picture's size (icons are drawn larger, for the
+  // pick-up panel); it keeps its proportions inside.
+  engine::Vec2 iconSize{72, 72};
   bool isMove = false;
   engine::Vec3 oldPos{};
 
@@ -51,6 +54,7 @@ class MenuGoodsItem : public engine::Behaviour,
 
  private:
   void SetGoodsSpriteOrPos(const std::shared_ptr<engine::SpriteImage>& goodsIcon);
+  void ShowIcon(engine::GameObject* target, const std::shared_ptr<engine::SpriteImage>& goodsIcon) const;
   void RefreshNum();
   void ReturnPicture();
 

@@ -18,6 +18,7 @@ void MenuNode::Describe(engine::TypeBuilder<MenuNode>& t) {
       .Field("dianzanBtn", &MenuNode::dianzanBtn)
       .Field("tishiBtn", &MenuNode::tishiBtn)
       .Field("slider", &MenuNode::slider)
+      .Field("soundIcon", &MenuNode::soundIcon)
       .Field("btnList", &MenuNode::btnList);
 }
 ENGINE_REGISTER_COMPONENT(MenuNode);
@@ -27,6 +28,7 @@ void MenuNode::Init() {
   // The listener goes on after the slider shows the saved volume, so showing it saves nothing.
   if (slider) {
     if (AudioManager* audio = AudioManager::Instance()) slider->SetValue(audio->SoundValue());
+    ShowSoundIcon(slider->value());
     slider->onValueChanged.AddListener(*this, [this](float value) { SetAudioValue(value); });
   }
   if (tishiBtn) {
@@ -38,6 +40,15 @@ void MenuNode::Init() {
 
 void MenuNode::SetAudioValue(float value) {
   if (AudioManager* audio = AudioManager::Instance()) audio->SetSoundValue(value);
+  ShowSoundIcon(value);
+}
+
+void MenuNode::ShowSoundIcon(float value) {
+  if (!soundIcon) return;
+  // The mixer has 128 volume steps; below half a step the sound rounds to silence.
+  constexpr float kSilentBelow = 0.5f / 128;
+  const char* picture = value >= kSilentBelow ? "icon_sound_on" : "icon_sound_off";
+  if (auto sprite = ResourcesManager::Instance()->GetSprite(UtilPath::com + picture)) soundIcon->sprite = sprite;
 }
 
 void MenuNode::Open() {

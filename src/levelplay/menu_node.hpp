@@ -20,6 +20,7 @@ class MenuNode : public Node {
   engine::Ref<engine::GameObject> dianzanBtn;  // bound by the template, if at all
   engine::Ref<engine::Image> tishiBtn;
   engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Image> soundIcon;  // shows the speaker off while the volume is 0
   // Each tile's name is its index in the list of other games.
   std::vector<engine::Ref<engine::GameObject>> btnList;
 
@@ -36,4 +37,5 @@ class MenuNode : public Node {
   void OnGuideBtn(engine::GameObject* go);
   void OnTishiBtn(engine::GameObject* go);
   void OnOtherGame(engine::GameObject* go);
+  void ShowSoundIcon(float value);
 };

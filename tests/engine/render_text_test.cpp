@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"你好，世界", 20, {"你", "好，", "世界"}},          // no line starts with "，"
                       WrapCase{"「你好」", 20, {"「你", "好」"}},                  // nor ends with "「"
                       WrapCase{"こんにちは", 30, {"こんに", "ちは"}},
-                      WrapCase{"안녕하세요", 30, {"안녕하", "세요"}},
+                      WrapCase{"ダメ！", 20, {"ダ", "メ！"}},                      // nor with "！"
+                      WrapCase{"わかった。", 30, {"わかっ", "た。"}},              // nor with small kana
+                      WrapCase{"スーパー", 30, {"スー", "パー"}},                  // nor with the long-vowel mark
+                      WrapCase{"（例）です", 30, {"（例）", "です"}},
+                      WrapCase{"냄비에 물을 넣으세요", 50, {"냄비에", "물을", "넣으세요"}},  // Korean: at spaces only
+                      WrapCase{"빈 냄비에 불을 켜면 안 돼요!", 60, {"빈 냄비에", "불을 켜면", "안 돼요!"}},
+                      WrapCase{"안녕하세요", 30, {"안녕하", "세요"}},              // a word wider than the line
                       WrapCase{"Cook 料理", 60, {"Cook 料", "理"}},
                       WrapCase{"one\ntwo three", 0, {"one", "two three"}},       // no width: newlines only
                       WrapCase{"a\n\nb", 100, {"a", "", "b"}}));

@@ -36,6 +36,8 @@ ENGINE_REGISTER_COMPONENT(Level_97);
 
 constexpr const char* kSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill="#3a7"/></svg>)";
+constexpr const char* kIconSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120"><rect width="120" height="120" fill="#3a7"/></svg>)";
 
 // A short, silent 8 kHz mono WAV.
 std::string TinyWav() {
@@ -108,9 +110,10 @@ std::map<std::string, std::string> CleanFixture() {
     "length": 1,
     "tracks": [{"path": "steam", "alpha": [[0, 0], [1, 1]], "sprite": [[0, "Sprites/Level_97/steam"]]}],
     "events": [{"time": 0.5, "method": "PlayAnimSound", "enum": "luoshui"}]})";
-  for (const char* sprite : {"Level_97/kitchen", "Level_97/lid", "Level_97/steam", "Com/mask", "Goods/lid",
+  for (const char* sprite : {"Level_97/kitchen", "Level_97/lid", "Level_97/steam", "Com/mask",
                              "Hint/hint_97", "Collect/collect_97"})
     f["assets/Sprites/" + std::string(sprite) + ".svg"] = kSvg;
+  f["assets/Sprites/Goods/lid.svg"] = kIconSvg;
   for (const auto& e : engine::EnumTraits<AudioSoundType>::entries())
     if (e.value != AudioSoundType::None)
       f[(e.value == AudioSoundType::bg ? "assets/Audio/" : "generated/Audio/") + std::string(e.name) + ".wav"] =
@@ -205,6 +208,12 @@ struct BrokenContent {
 };
 
 const char* const kGoods = "assets/Config/Goods.json";
+
+std::string SvgOfSize(int width, int height) {
+  const std::string w = std::to_string(width), h = std::to_string(height);
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + w + R"(" height=")" + h + R"("><rect width=")" + w +
+         R"(" height=")" + h + R"(" fill="#3a7"/></svg>)";
+}
 const char* const kLevel = "assets/Prefabs/Frames/Levels/Level_97.json";
 const char* const kClip = "assets/Anims/Level_97/open.anim.json";
 const char* const kTexts = "assets/Config/Localizedtest.csv";
@@ -219,6 +228,8 @@ const BrokenContent kBrokenContent[] = {
      "Anims/Level_97/open.anim.json", "track 'steam': no sprite 'Sprites/Level_97/steam'"},
     {"ItemIconMissing", [](auto& f) { f.Remove("assets/Sprites/Goods/lid.svg"); }, "Config/Goods.json",
      "item 'lid' (level 97): its icon: no sprite 'Sprites/Goods/lid'"},
+    {"ItemIconTooLarge", [](auto& f) { f.files["assets/Sprites/Goods/lid.svg"] = SvgOfSize(200, 140); },
+     "Config/Goods.json", "item 'lid' (level 97): its icon is 200 x 140, not 120 x 120: it cannot fit"},
     {"HintPictureMissing", [](auto& f) { f.Remove("assets/Sprites/Hint/hint_97.svg"); }, "Config/Tip.json",
      "no sprite 'Sprites/Hint/hint_97'"},
     {"CollectPictureMissing", [](auto& f) { f.Remove("assets/Sprites/Collect/collect_97.svg"); }, "Config/Collect.json",

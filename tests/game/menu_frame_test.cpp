@@ -212,6 +212,23 @@ TEST_F(MenuFrameTest, TapTakesTheItemIntoTheFirstSlotAndShowsThePanel) {
   EXPECT_EQ(confirmed, 1);
 }
 
+TEST_F(MenuFrameTest, AnIconLargerThanItsSlotIsShownInsideItInItsProportions) {
+  OpenLevel("Level_90");
+  MenuFrame* bar = MenuFrame::Instance();
+  Tap(Find("salt"));  // its picture is 108 x 144, the slot 86 x 86
+  ASSERT_EQ(Held(0), "salt");
+  EXPECT_FLOAT_EQ(bar->getGoodsIcon->rect().rect().height, 144) << "the pick-up panel shows it at its natural size";
+
+  const engine::Rect slot = Slot(0)->rect().rect();
+  for (engine::Image* icon : {static_cast<engine::Image*>(Slot(0)->goodsback.get()),
+                              Slot(0)->goods->gameObject().GetComponent<engine::Image>()}) {
+    const engine::Rect drawn = icon->DrawnRect(icon->rect().rect());
+    EXPECT_FLOAT_EQ(drawn.height, 72);
+    EXPECT_FLOAT_EQ(drawn.width, 54) << "three to four, as drawn";
+    EXPECT_LE(drawn.height, slot.height);
+  }
+}
+
 TEST_F(MenuGoodsTest, LiftsOnlyAboveTheLiftDistance) {
   OpenLevel("Level_90");
   Tap(Find("carrot"));

@@ -106,17 +106,27 @@ TEST_F(MenuNodeTest, TheSliderShowsTheEffectVolumeAndPressingItsLeftEndSilencesA
   MenuNode* menu = OpenMenu();
   ASSERT_TRUE(Shown(menu));
   ASSERT_TRUE(menu->slider);
+  ASSERT_TRUE(menu->soundIcon);
   EXPECT_FLOAT_EQ(menu->slider->value(), 0.8f);
   EXPECT_EQ(menu->tishiBtn->sprite, ResourcesManager::Instance()->GetSprite("Langs/en_0"));
+  const auto speaker = [](const char* picture) {
+    return ResourcesManager::Instance()->GetSprite(std::string("Com/") + picture);
+  };
+  EXPECT_EQ(menu->soundIcon->sprite, speaker("icon_sound_on"));
 
   const engine::RectTransform& track = menu->slider->gameObject().rect();
   const engine::Rect r = track.rect();
   TapAt(engine::Canvas::Main()->LocalToScreen(track, {r.x + 1, r.center().y}));
   EXPECT_NEAR(menu->slider->value(), 0.f, 0.02f);
+  EXPECT_EQ(menu->soundIcon->sprite, speaker("icon_sound_off")) << "the speaker shows the silence";
   EXPECT_NEAR(AudioManager::Instance()->SoundValue(), 0.f, 0.02f);
   EXPECT_NEAR(AudioManager::Instance()->MusicValue(), 0.f, 0.02f);
   EXPECT_NE(SavedAudio(), "");
   EXPECT_TRUE(Shown(menu)) << "the menu stays open over the running level";
+
+  TapAt(engine::Canvas::Main()->LocalToScreen(track, r.center()));
+  EXPECT_GT(menu->slider->value(), 0.f);
+  EXPECT_EQ(menu->soundIcon->sprite, speaker("icon_sound_on"));
 }
 
 TEST_F(MenuNodeTest, HomeAndRestartReplaceTheLevelAndTakeTheMenuWithIt) {

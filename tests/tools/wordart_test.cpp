@@ -259,7 +259,8 @@ TEST_F(WordArtRender, PngKeepsSizeColourAndTransparency) {
 }
 
 // Every language picture the menus and pop-ups load, for each code they are loaded with, has
-// words the font can draw.
+// words the font can draw; no other picture carries words (the level-over titles are drawn
+// without any, so they suit every language).
 TEST_F(WordArtRender, ShippedRecipesCoverEveryLanguagePicture) {
   wordart::RecipeBook book = wordart::ReadRecipeFile(FK_TEST_DIR "/../tools/wordart/recipes.json");
   ASSERT_TRUE(book.problems.empty()) << AllProblems(book);
@@ -267,7 +268,6 @@ TEST_F(WordArtRender, ShippedRecipesCoverEveryLanguagePicture) {
   for (const char* suffix : {"_ks", "_opening", "_xg", "_get", "_ok", "_hint", "_xts", "_hdts", "_hdda", "_ckwzda", "_0"})
     for (const char* language : {"ch", "en", "jp"}) expected.insert(std::string("Langs/") + language + suffix);
   for (const char* title : {"ch", "cht", "en", "ko", "jp"}) expected.insert(std::string("Langs/") + title + "_1");
-  for (const char* over : {"Com/clear", "Com/gameover"}) expected.insert(over);  // the level-over titles
 
   std::set<std::string> made;
   for (const wordart::Picture& p : book.pictures) {

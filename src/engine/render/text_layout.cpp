@@ -25,23 +25,33 @@ std::size_t DecodeAt(std::string_view s, std::size_t i, char32_t& codePoint) {
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
-// Scripts written without spaces between words (Korean does use spaces, but breaking its
-// syllables is accepted practice in narrow UI boxes).
+// Scripts written without spaces between words: a line may break between any two of their
+// characters. Korean writes spaces between words and breaks only there, so Hangul counts as
+// letters of a word, like Latin.
+bool IsHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+         (c >= 0xAC00 && c <= 0xD7FF) || (c >= 0xFFA0 && c <= 0xFFDC);
+}
+
 bool BreaksAnywhere(char32_t c) {
-  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x318F) ||
-         (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-         (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+  if (IsHangul(c)) return false;
+  return (c >= 0x2E80 && c <= 0x2FDF) || (c >= 0x3000 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+         (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
          (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+// Closing brackets and punctuation, iteration marks, the long-vowel mark and small kana (the
+// usual rules of Chinese and Japanese typesetting), full and half width.
 bool NeverStartsLine(char32_t c) {
   constexpr std::u32string_view kClosing =
-      U"，。、．！？：；）」』】〉》〕］｝”’・ー…～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?:;)]}%";
+      U"，。、．！？：；）」』】〉》〕］｝〗〙〛〞〟”’・ー…‥～〜ゝゞヽヾ々〻゠"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+      U"｡､｣･ｰｧｨｩｪｫｬｭｮｯ‼⁇⁈⁉％,.!?:;)]}%";
   return kClosing.find(c) != std::u32string_view::npos;
 }
 
 bool NeverEndsLine(char32_t c) {
-  constexpr std::u32string_view kOpening = U"（「『【〈《〔［｛“‘([{";
+  constexpr std::u32string_view kOpening = U"（「『【〈《〔［｛〖〘〚〝“‘｢([{";
   return kOpening.find(c) != std::u32string_view::npos;
 }
 
@@ -54,7 +64,7 @@ struct Piece {
 std::vector<Piece> SplitIntoPieces(std::string_view paragraph) {
   std::vector<Piece> pieces;
   bool joinNext = false;   // the last piece ended with opening punctuation
-  bool inWord = false;     // the last piece is a Latin word that may still grow
+  bool inWord = false;     // the last piece is a word (Latin or Korean) that may still grow
   for (std::size_t i = 0; i < paragraph.size();) {
     char32_t c = 0;
     const std::size_t length = DecodeAt(paragraph, i, c);

@@ -1,7 +1,8 @@
 #pragma once
-// Line breaking for UTF-8 text. Latin text breaks at spaces; Chinese, Japanese and Korean text
-// may break between any two characters, except that closing punctuation never starts a line and
-// opening punctuation never ends one. A word wider than the line is split between characters.
+// Line breaking for UTF-8 text. Latin and Korean text break at spaces; Chinese and Japanese text
+// may break between any two characters, except that closing punctuation and small kana never
+// start a line and opening brackets never end one. A word wider than the line is split between
+// characters.
 
 #include <functional>
 #include <string>
