@@ -38,7 +38,7 @@ class ScriptRunner {
   Outcome Wait(const ScriptLine& line);
   Outcome Idle();
   Outcome ExpectActive(const std::string& name, bool active);
-  Outcome Use(const ScriptLine& line);
+  Outcome Drag(const ScriptLine& line, bool mustTake, std::ostream& out);
   Outcome ExpectItem(const ScriptLine& line, bool present);
   Outcome ExpectOver(const std::string& result);
   Outcome ExpectCollected(bool collected);
@@ -46,10 +46,6 @@ class ScriptRunner {
   Outcome Screenshot(const ScriptLine& line);
   std::string State() const;
 
-  // The first active object of that name in the shown frame and its pop-ups, depth first.
-  engine::GameObject* FindShown(const std::string& name) const;
-  engine::Vec2 ScreenCentre(const engine::GameObject& object) const;
-  bool Busy() const;
   void Frames(int count);
 
   engine::Engine& engine_;
