@@ -50,8 +50,7 @@ int Explore(engine::Engine& eng, const Options& options) {
       return 2;
     }
   }
-  eng.world().SetDrawing(false);  // nobody sees an exploration
-  eng.Frame();                    // the start-up's first frame opens the main frame
+  eng.Frame();  // the start-up's first frame opens the main frame
   LevelExplorer explorer(eng, options.maxActions);
   const ExploreReport report = explorer.Explore(options.explore);
   PrintExploreSummary(report, std::cout);

@@ -34,8 +34,10 @@ void PrintExploreSummary(const ExploreReport& report, std::ostream& out) {
   }
   const auto endings = report.Endings();
   const auto dead = report.DeadEnds();
-  const auto entries = report.DeadEndEntries();
   const auto stuck = report.StuckStates();
+  std::vector<int> entries;  // stuck states are listed on their own
+  for (int state : report.DeadEndEntries())
+    if (!report.states[state].stuck) entries.push_back(state);
   long cutOff = 0, lost = 0;
   for (const ExploreState& s : report.states) {
     cutOff += s.cutOff;

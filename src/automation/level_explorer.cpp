@@ -257,6 +257,8 @@ ExploreReport LevelExplorer::Explore(const std::string& level) {
   const auto wallStart = std::chrono::steady_clock::now();
   const double cpuStart = CpuSeconds();
   const long framesStart = player_input::FramesRun();
+  // Nobody sees an exploration's frames; drawing them in software would be most of its cost.
+  if (engine_.config().headless) engine_.world().SetDrawing(false);
   ExploreReport report;
   report.level = level;
   auto finish = [&] {
