@@ -1,6 +1,8 @@
 #include "automation/level_explorer.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <deque>
 #include <map>
@@ -190,6 +192,8 @@ std::string LevelExplorer::StateKey() const {
     for (const engine::FieldInfo& field : type->fields)
       if (field.encode) key += field.name + '=' + field.encode(*level, context).dump() + ';';
   }
+  // Which page of a wide background is shown decides what can be tapped.
+  if (level->isMove && level->back) key += "|page" + std::to_string(std::lround(level->back->rect().localPosition().x));
   key += level->IsOver() ? "|over" : "|playing";
   return key;
 }

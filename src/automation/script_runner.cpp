@@ -1,23 +1,20 @@
 #include "automation/script_runner.hpp"
 
-#include "automation/player_input.hpp"
-
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <vector>
+
+#include "automation/player_input.hpp"
 
 #include "core/game_controller.hpp"
 #include "data/data_manage.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
-#include "engine/javasim/overlay_layer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "levelplay/level_frame.hpp"
 #include "levelplay/menu_frame.hpp"
-#include "levelplay/menu_goods.hpp"
 #include "levelplay/menu_goods_item.hpp"
 #include "levelplay/over_node.hpp"
 #include "screens/frame_manager.hpp"

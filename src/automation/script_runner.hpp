@@ -1,18 +1,17 @@
 #pragma once
 // Plays a script as a player would: every command goes through the real input path (pointer
 // presses and drags through the event system, the Back key), on the engine's frame loop.
-// Each command prints "ok LINE COMMAND" or "FAIL line N: reason"; the first failure stops.
+// Each command prints "ok LINE COMMAND" or "FAIL line N: reason"; the first failure stops. What a
+// player can do and see is shared with the level explorer (player_input.hpp).
 
 #include <functional>
 #include <iosfwd>
 #include <string>
 
 #include "automation/script_line.hpp"
-#include "engine/core/math.hpp"
 
 namespace engine {
 class Engine;
-class GameObject;
 }  // namespace engine
 
 class ScriptRunner {
