@@ -48,8 +48,8 @@ void PrintExploreSummary(const ExploreReport& report, std::ostream& out) {
       << " CPU, " << report.frames << " frames, " << report.movesTried << " moves tried, " << report.replays
       << " replays)\n";
   for (const auto& [ending, state] : endings)
-    out << "  ending " << ending.Name() << " in " << report.states[state].depth << " moves: " << MovesText(report, state)
-        << "\n";
+    out << "  ending " << ending.Name() << " in " << report.states[state].depth
+        << (report.states[state].depth == 1 ? " move: " : " moves: ") << MovesText(report, state) << "\n";
   for (std::size_t i = 0; i < entries.size() && i < kListedInSummary; ++i)
     out << "  DEAD END (no ending can be reached) after: " << MovesText(report, entries[i]) << "\n";
   if (entries.size() > kListedInSummary) out << "  ... and " << entries.size() - kListedInSummary << " more ways in\n";
