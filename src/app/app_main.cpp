@@ -4,10 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdlib.h>
 #include <vector>
 
 #include "app/options.hpp"
 #include "automation/content_check.hpp"
+#include "automation/explore_report.hpp"
+#include "automation/level_explorer.hpp"
 #include "automation/script_runner.hpp"
 #include "sdk/channel_manager.hpp"
 #include "engine/engine.hpp"
@@ -16,6 +21,51 @@
 #include "engine/core/object_template.hpp"
 
 namespace app {
+namespace {
+// A folder of its own for an exploration's saves, so that it starts as a first installation and
+// leaves the player's progress alone; removed again at exit.
+class ThrowawayDataDir {
+ public:
+  ThrowawayDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fk-explore-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ThrowawayDataDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+int Explore(engine::Engine& eng, const Options& options) {
+  nlohmann::json table;
+  if (!options.endings.empty()) {
+    std::ifstream file(options.endings);
+    table = nlohmann::json::parse(file, nullptr, false);
+    if (!file || table.is_discarded()) {
+      std::fprintf(stderr, "fifty-kitchens: cannot read the endings table '%s' as JSON\n", options.endings.c_str());
+      return 2;
+    }
+  }
+  eng.Frame();  // the start-up's first frame opens the main frame
+  LevelExplorer explorer(eng, options.maxActions);
+  const ExploreReport report = explorer.Explore(options.explore);
+  PrintExploreSummary(report, std::cout);
+  if (!options.json.empty()) {
+    std::ofstream file(options.json);
+    file << ExploreReportJson(report).dump(2) << "\n";
+    if (!file) {
+      std::fprintf(stderr, "fifty-kitchens: cannot write the report '%s'\n", options.json.c_str());
+      return 2;
+    }
+  }
+  if (!options.endings.empty()) return CheckExpectedEndings(report, table, std::cout) ? 0 : 1;
+  return report.Ok() ? 0 : 1;
+}
+}  // namespace
 
 int RunApp(int argc, char** argv) {
   std::string error;
@@ -34,12 +84,21 @@ int RunApp(int argc, char** argv) {
   }
   if (options->checkContent) return RunContentCheck(AppContentRoots(options->assets), std::cout);
 
+  const bool exploring = !options->explore.empty();
+  std::optional<ThrowawayDataDir> throwaway;
+  if (exploring && options->dataDir.empty()) {
+    throwaway.emplace();
+    if (throwaway->path().empty()) {
+      std::fprintf(stderr, "fifty-kitchens: cannot make a data folder for the exploration\n");
+      return 1;
+    }
+  }
   engine::EngineConfig config;
-  config.headless = options->headless;
+  config.headless = options->headless || exploring;
   config.width = options->width;
   config.height = options->height;
   config.assetsRoot = options->assets;
-  config.dataDir = options->dataDir;
+  config.dataDir = throwaway ? throwaway->path() : options->dataDir;
   if (!options->lang.empty()) {
     config.language = engine::ParseLanguageCode(options->lang);
     if (!config.language) {
@@ -56,12 +115,14 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   // The phone's Java side, played in-process.
-  engine::javasim::DesktopJava java({*engine::javasim::ParseAdsMode(options->ads), options->channel});
+  // An exploration plays without ads unless asked, so that no advert covers the level.
+  const std::string ads = exploring && !options->adsGiven ? "off" : options->ads;
+  engine::javasim::DesktopJava java({*engine::javasim::ParseAdsMode(ads), options->channel});
   engine::java::JavaBridge::SetCurrent(&java);
-  if (!options->assetsOverlay.empty()) {
-    if (!std::filesystem::is_directory(options->assetsOverlay))
-      engine::LogWarning("assets overlay '" + options->assetsOverlay + "' is not a folder; playing without it");
-    engine::Resources::AddOverlayRoot(options->assetsOverlay);
+  for (const std::string& overlay : options->assetsOverlays) {
+    if (!std::filesystem::is_directory(overlay))
+      engine::LogWarning("assets overlay '" + overlay + "' is not a folder; playing without it");
+    engine::Resources::AddOverlayRoot(overlay);
   }
   // The start scene: camera, canvas with the frame manager, and the game controller, whose
   // creation runs the game's start-up order.
@@ -72,6 +133,7 @@ int RunApp(int argc, char** argv) {
   }
   engine::Templates::Instantiate(*scene, nullptr, eng.world());
 
+  if (exploring) return Explore(eng, *options);
   if (!options->script.empty()) {
     eng.Frame();  // the start-up's first frame opens the main frame
     ScriptRunner runner(eng);

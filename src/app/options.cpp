@@ -29,12 +29,17 @@ const char* Usage() {
          "  --screenshot FILE   write the last drawn frame to FILE (PNG) at exit\n"
          "  --script FILE       play a script of taps, drags and checks (- reads standard input)\n"
          "  --check-content     check every template, clip, sprite, sound, table and text; exit 1 on problems\n"
+         "  --explore Level_N   try every sequence of moves in the level (headless); exit 1 on a dead end\n"
+         "  --max-actions K     the explorer's longest sequence of moves (default 40)\n"
+         "  --json FILE         write the explorer's full report to FILE\n"
+         "  --endings FILE      check the explored level's endings against FILE's table; exit 1 on a difference\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --lang CODE         game language (ch, tw, jp, ko, en, ...) instead of the system's\n"
          "  --channel NAME      sales channel (appstore, googleplay, taptap, oppo, vivo, m4399, review)\n"
          "  --ads MODE          desktop ads: ok (load and show), nofill, noperm (no permission) or off\n"
          "  --assets DIR        content folder (default: assets next to the executable)\n"
-         "  --assets-overlay DIR  content folder searched before the assets (test levels and tables)\n"
+         "  --assets-overlay DIR  content folder searched before the assets (test levels and tables);\n"
+         "                      may be given again: the last one is searched first\n"
          "  --help              show this help\n"
          "  --version           show the version\n";
 }
@@ -80,6 +85,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.channel)) return std::nullopt;
     } else if (a == "--ads") {
       if (!value(o.ads)) return std::nullopt;
+      o.adsGiven = true;
       if (o.ads != "ok" && o.ads != "nofill" && o.ads != "noperm" && o.ads != "off") {
         error = "--ads needs ok, nofill, noperm or off, not '" + o.ads + "'";
         return std::nullopt;
@@ -87,7 +93,26 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
     } else if (a == "--assets-overlay") {
-      if (!value(o.assetsOverlay)) return std::nullopt;
+      if (!value(v)) return std::nullopt;
+      o.assetsOverlays.push_back(v);
+    } else if (a == "--explore") {
+      if (!value(o.explore)) return std::nullopt;
+      if (o.explore.rfind("Level_", 0) != 0) {
+        error = "--explore needs a level frame name such as Level_4, not '" + o.explore + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--max-actions") {
+      long k = 0;
+      if (!value(v)) return std::nullopt;
+      if (!ParseLong(v, k) || k < 1 || k > 1000) {
+        error = "--max-actions needs a whole number from 1 to 1000, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.maxActions = static_cast<int>(k);
+    } else if (a == "--json") {
+      if (!value(o.json)) return std::nullopt;
+    } else if (a == "--endings") {
+      if (!value(o.endings)) return std::nullopt;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;

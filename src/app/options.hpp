@@ -14,11 +14,17 @@ struct Options {
   std::string lang;
   std::string channel;  // sales channel name; "" uses the default channel config
   std::string ads = "ok";  // the desktop SDK stand-in's ads: ok, nofill, noperm or off
+  bool adsGiven = false;
   std::string assets;
-  std::string assetsOverlay;  // a folder searched before the assets (a test kitchen's content)
+  // Folders searched before the assets (a test kitchen's content), the last given first.
+  std::vector<std::string> assetsOverlays;
   std::string screenshot;
   std::string script;  // a play script, or "-" for standard input
   bool checkContent = false;  // check the content and exit
+  std::string explore;        // a level to explore, headless, then exit
+  int maxActions = 40;        // the explorer's longest sequence of moves
+  std::string json;           // where the explorer writes its full report
+  std::string endings;        // the table of endings the explored level must have
   int width = 640, height = 1136;  // headless drawing size
   bool help = false;
   bool version = false;

@@ -5,17 +5,16 @@
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <vector>
+
+#include "automation/player_input.hpp"
 
 #include "core/game_controller.hpp"
 #include "data/data_manage.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
-#include "engine/javasim/overlay_layer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "levelplay/level_frame.hpp"
 #include "levelplay/menu_frame.hpp"
-#include "levelplay/menu_goods.hpp"
 #include "levelplay/menu_goods_item.hpp"
 #include "levelplay/over_node.hpp"
 #include "screens/frame_manager.hpp"
@@ -23,38 +22,15 @@
 #include "screens/node_manager.hpp"
 
 namespace {
-std::vector<std::function<bool()>>& Probes() {
-  static std::vector<std::function<bool()>> probes;
-  return probes;
-}
-
-constexpr int kFramesPerSecond = 60;
-constexpr double kIdleLimitSeconds = 30;
+using player_input::kFramesPerSecond;
 constexpr double kOverLimitSeconds = 15;
 
 bool Shown(const engine::GameObject* o) { return o && o->activeInHierarchy(); }
 
-// The level-over pop-up once its buttons are up, else nothing.
-OverNode* OverNodeWithButtons() {
-  OverNode* over = NodeManager::GetNode<OverNode>();
-  if (!over || !over->gameObject().activeInHierarchy()) return nullptr;
-  return Shown(over->resetBtn.get()) && Shown(over->homeBtn.get()) ? over : nullptr;
-}
-
-engine::GameObject* FindActiveDepthFirst(engine::GameObject* at, const std::string& name) {
-  if (!at->activeInHierarchy()) return nullptr;
-  for (std::size_t i = 0; i < at->childCount(); ++i) {
-    engine::GameObject* c = at->child(i);
-    if (c->activeInHierarchy() && c->name() == name) return c;
-    if (engine::GameObject* found = FindActiveDepthFirst(c, name)) return found;
-  }
-  return nullptr;
-}
-
 std::string Describe(const engine::GameObject* o) { return o ? "'" + o->path() + "'" : "nothing"; }
 }  // namespace
 
-void ScriptRunner::AddPendingProbe(std::function<bool()> probe) { Probes().push_back(std::move(probe)); }
+void ScriptRunner::AddPendingProbe(std::function<bool()> probe) { player_input::AddPendingProbe(std::move(probe)); }
 
 int ScriptRunner::Run(std::istream& script, std::ostream& out) {
   // Nobody sees a headless run's frames except through `screenshot`, which draws on demand;
@@ -89,42 +65,18 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream
   }
   if (line.verb == "expect" && a.size() == 2 && (a[0] == "active" || a[0] == "inactive"))
     return ExpectActive(a[1], a[0] == "active");
-  if (line.verb == "use" && (arity(1) || arity(2))) return Use(line);
+  if (line.verb == "use" && (arity(1) || arity(2))) return Drag(line, true, out);
+  if (line.verb == "drop" && (arity(1) || arity(2))) return Drag(line, false, out);
   if (line.verb == "expect" && (a.size() == 2 || a.size() == 3) && a[0] == "item") return ExpectItem(line, true);
   if (line.verb == "expect" && a.size() == 2 && a[0] == "noitem") return ExpectItem(line, false);
   if (line.verb == "expect" && a.size() == 2 && a[0] == "over" && (a[1] == "pass" || a[1] == "fail"))
     return ExpectOver(a[1]);
   if (line.verb == "expect" && arity(1) && (a[0] == "collected" || a[0] == "notcollected"))
     return ExpectCollected(a[0] == "collected");
-  return Fail("not a command (see the scripted-play guide for the commands and their arguments)");
+  return Fail("not a command (see docs/scripting.md for the commands and their arguments)");
 }
 
-void ScriptRunner::Frames(int count) {
-  for (int i = 0; i < count; ++i) engine_.Frame();
-}
-
-bool ScriptRunner::Busy() const {
-  if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
-  if (engine::Input::Get().hasPendingEvents()) return true;
-  for (const auto& probe : Probes())
-    if (probe()) return true;
-  return false;
-}
-
-engine::GameObject* ScriptRunner::FindShown(const std::string& name) const {
-  // The desktop SDK's ads and dialogs sit above every frame and pop-up, so they are searched first.
-  if (engine::GameObject* overlay = engine::javasim::OverlayCanvas(false))
-    if (engine::GameObject* found = FindActiveDepthFirst(overlay, name)) return found;
-  FrameManager* frames = FrameManager::Instance();
-  if (!frames || !frames->canvas) return nullptr;
-  return FindActiveDepthFirst(&frames->canvas->gameObject(), name);
-}
-
-engine::Vec2 ScriptRunner::ScreenCentre(const engine::GameObject& object) const {
-  const engine::Rect r = object.rect().rect();
-  const engine::Canvas* canvas = engine::EventSystem::CanvasFor(object);
-  return canvas ? canvas->LocalToScreen(object.rect(), r.center()) : engine::Vec2{};
-}
+void ScriptRunner::Frames(int count) { player_input::Frames(engine_, count); }
 
 ScriptRunner::Outcome ScriptRunner::Open(const ScriptLine& line) {
   const std::string& name = line.args[0];
@@ -138,21 +90,14 @@ ScriptRunner::Outcome ScriptRunner::Open(const ScriptLine& line) {
 
 ScriptRunner::Outcome ScriptRunner::Tap(const ScriptLine& line) {
   const std::string& name = line.args[0];
-  engine::GameObject* target = FindShown(name);
+  engine::GameObject* target = player_input::FindShown(name);
   if (!target) return Fail("expected an active object '" + name + "' in the shown frame, found none");
-  const engine::Vec2 at = ScreenCentre(*target);
-  engine::EventSystem* events = engine::EventSystem::Current();
-  if (!events) return Fail("expected the pointer event system, found none");
-  const auto hits = events->RaycastAll(at);
-  engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
-  if (!top || (top != target && !top->IsDescendantOf(target)))
-    return Fail("expected '" + name + "' to take a tap at (" + std::to_string(std::lround(at.x)) + ", " +
-                std::to_string(std::lround(at.y)) + "), found " + Describe(top) + " on top");
-  engine::Input& input = engine::Input::Get();
-  input.InjectPointerMove(at);
-  input.InjectPointerDown(at);
-  input.InjectPointerUp(at);
-  Frames(2);  // the press and the release land in separate frames
+  if (!engine::EventSystem::Current()) return Fail("expected the pointer event system, found none");
+  const player_input::TapCheck check = player_input::CheckTap(*target);
+  if (!check.takes)
+    return Fail("expected '" + name + "' to take a tap at (" + std::to_string(std::lround(check.at.x)) + ", " +
+                std::to_string(std::lround(check.at.y)) + "), found " + Describe(check.top) + " on top");
+  player_input::TapAt(engine_, check.at);
   return {};
 }
 
@@ -167,18 +112,14 @@ ScriptRunner::Outcome ScriptRunner::Wait(const ScriptLine& line) {
 }
 
 ScriptRunner::Outcome ScriptRunner::Idle() {
-  const int limit = static_cast<int>(kIdleLimitSeconds * kFramesPerSecond);
-  for (int i = 0; i < limit; ++i) {
-    if (!Busy()) return {};
-    Frames(1);
-  }
-  return Fail("expected the game to settle within 30 s, found it still busy");
+  if (!player_input::Settle(engine_)) return Fail("expected the game to settle within 30 s, found it still busy");
+  return {};
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectActive(const std::string& name, bool active) {
   FrameManager* frames = FrameManager::Instance();
   engine::GameObject* root = frames && frames->canvas ? &frames->canvas->gameObject() : nullptr;
-  engine::GameObject* found = root ? FindActiveDepthFirst(root, name) : nullptr;
+  engine::GameObject* found = root ? player_input::FindActiveDepthFirst(root, name) : nullptr;
   if (!found && root) found = root->FindDeep(name);
   if (!found) return Fail("expected an object '" + name + "' in the shown frame, found none");
   if (found->activeInHierarchy() != active)
@@ -219,12 +160,6 @@ std::string ScriptRunner::State() const {
   return s.dump();
 }
 
-namespace {
-engine::Vec2 WorldCentre(const engine::GameObject& o) {
-  return o.rect().LocalToWorld().Apply(o.rect().rect().center());
-}
-}  // namespace
-
 ScriptRunner::Outcome ScriptRunner::ExpectItem(const ScriptLine& line, bool present) {
   const std::string& item = line.args[1];
   MenuFrame* bar = MenuFrame::Instance();
@@ -237,56 +172,37 @@ ScriptRunner::Outcome ScriptRunner::ExpectItem(const ScriptLine& line, bool pres
   return {};
 }
 
-// Drags the item's picture out of its slot as a player does: press, lift it past the bar, carry it
-// so that it lands on the zone (it rides up and left of the finger), and release there.
-ScriptRunner::Outcome ScriptRunner::Use(const ScriptLine& line) {
+// Drags the item's picture out of its slot onto the zone, as a player does. `use` needs the zone
+// to take the item; `drop` only says whether it did.
+ScriptRunner::Outcome ScriptRunner::Drag(const ScriptLine& line, bool mustTake, std::ostream& out) {
   const std::string& item = line.args[0];
   MenuFrame* bar = MenuFrame::Instance();
   MenuGoodsItem* slot = bar ? bar->FindGoods(item) : nullptr;
   if (!slot || !slot->Data() || !slot->goods) return Fail("expected '" + item + "' in the bar, found none");
   engine::GameObject* zone = nullptr;
   if (line.args.size() == 2) {
-    zone = FindShown(line.args[1]);
+    zone = player_input::FindShown(line.args[1]);
   } else {
     for (const std::string& target : slot->Data()->UseTarget)
-      if ((zone = FindShown(target))) break;
+      if ((zone = player_input::FindShown(target))) break;
   }
   if (!zone) return Fail("expected a zone for '" + item + "' in the shown frame, found none");
-  const engine::Canvas* canvas = engine::Canvas::Main();
-  if (!canvas) return Fail("expected a canvas, found none");
-
-  const engine::Vec2 startWorld = WorldCentre(slot->goods->gameObject());
-  const engine::Vec2 fingerAtZone = WorldCentre(*zone) - MenuGoodsItem::kFingerOffset;
-  engine::Input& input = engine::Input::Get();
-  const engine::Vec2 start = canvas->WorldToScreen(startWorld);
-  input.InjectPointerMove(start);
-  input.InjectPointerDown(start);
-  Frames(1);
-  const engine::Vec2 lifted = startWorld + engine::Vec2{0, MenuGoodsItem::kLiftDistance + 0.2f};
-  constexpr int kSteps = 8;
-  for (int i = 1; i <= kSteps; ++i) {  // up out of the bar, then across to the zone
-    const float t = static_cast<float>(i) / kSteps;
-    input.InjectPointerMove(canvas->WorldToScreen(startWorld + (lifted - startWorld) * t));
-    Frames(1);
+  if (!engine::Canvas::Main()) return Fail("expected a canvas, found none");
+  const std::string zoneName = zone->name();
+  const bool armed = player_input::DragItemOnto(engine_, *slot, *zone);
+  if (!mustTake) {
+    out << "drop " << item << " on " << zoneName << ": " << (armed ? "taken" : "refused") << std::endl;
+    return {};
   }
-  for (int i = 1; i <= kSteps; ++i) {
-    const float t = static_cast<float>(i) / kSteps;
-    input.InjectPointerMove(canvas->WorldToScreen(lifted + (fingerAtZone - lifted) * t));
-    Frames(1);
-  }
-  Frames(2);  // the contacts report the zone
-  const bool armed = slot->goods && slot->goods->isTrigger && slot->goods->triggerGo.get() == zone;
-  input.InjectPointerUp(canvas->WorldToScreen(fingerAtZone));
-  Frames(2);
-  if (!armed) return Fail("expected '" + zone->name() + "' to take '" + item + "', found the item not armed over it");
+  if (!armed) return Fail("expected '" + zoneName + "' to take '" + item + "', found the item not armed over it");
   return {};
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectOver(const std::string& result) {
-  OverNode* over = OverNodeWithButtons();
+  OverNode* over = player_input::OverNodeWithButtons();
   for (int i = 0; !over && i < static_cast<int>(kOverLimitSeconds * kFramesPerSecond); ++i) {
     Frames(1);
-    over = OverNodeWithButtons();
+    over = player_input::OverNodeWithButtons();
   }
   if (!over) {
     const OverNode* opened = NodeManager::GetNode<OverNode>();

@@ -1,18 +1,17 @@
 #pragma once
 // Plays a script as a player would: every command goes through the real input path (pointer
 // presses and drags through the event system, the Back key), on the engine's frame loop.
-// Each command prints "ok LINE COMMAND" or "FAIL line N: reason"; the first failure stops.
+// Each command prints "ok LINE COMMAND" or "FAIL line N: reason"; the first failure stops. What a
+// player can do and see is shared with the level explorer (player_input.hpp).
 
 #include <functional>
 #include <iosfwd>
 #include <string>
 
 #include "automation/script_line.hpp"
-#include "engine/core/math.hpp"
 
 namespace engine {
 class Engine;
-class GameObject;
 }  // namespace engine
 
 class ScriptRunner {
@@ -38,7 +37,7 @@ class ScriptRunner {
   Outcome Wait(const ScriptLine& line);
   Outcome Idle();
   Outcome ExpectActive(const std::string& name, bool active);
-  Outcome Use(const ScriptLine& line);
+  Outcome Drag(const ScriptLine& line, bool mustTake, std::ostream& out);
   Outcome ExpectItem(const ScriptLine& line, bool present);
   Outcome ExpectOver(const std::string& result);
   Outcome ExpectCollected(bool collected);
@@ -46,10 +45,6 @@ class ScriptRunner {
   Outcome Screenshot(const ScriptLine& line);
   std::string State() const;
 
-  // The first active object of that name in the shown frame and its pop-ups, depth first.
-  engine::GameObject* FindShown(const std::string& name) const;
-  engine::Vec2 ScreenCentre(const engine::GameObject& object) const;
-  bool Busy() const;
   void Frames(int count);
 
   engine::Engine& engine_;
