@@ -87,10 +87,25 @@ engine::Routine MyAnimEvent::MyAnimEnabled() {
     anim->SetEnabled(false);
     stoppedByEnd_ = true;
   }
-  SetInputGate(true);
+  if (!HandsGateOver()) SetInputGate(true);
   // Hiding stops this routine only at its next wait, so onEndEvent still runs.
   gameObject().SetActive(endState == MyAnimEndState::show);
   if (onEndEvent) onEndEvent();
+}
+
+bool MyAnimEvent::HandsGateOver() const {
+  for (const auto& go : endShowGo) {
+    if (!go || go.get() == &gameObject() || !go->activeInHierarchy() || !go->GetComponent<MyAnimEvent>()) continue;
+    const auto* anim = go->GetComponent<engine::Animator>();
+    const engine::AnimationClip* clip = anim && anim->enabled() ? anim->CurrentClip() : nullptr;
+    if (!clip) continue;
+    const bool closesGate = std::any_of(clip->events.begin(), clip->events.end(), [](const engine::AnimEvent& e) {
+      const int* keepTaps = std::get_if<int>(&e.arg.value);
+      return e.method == "StartEvent" || (e.method == "StartEvent1" && !(keepTaps && *keepTaps == 1));
+    });
+    if (closesGate) return true;
+  }
+  return false;
 }
 
 void MyAnimEvent::Event1() {

@@ -64,6 +64,9 @@ class MyAnimEvent : public engine::Behaviour {
   engine::Animator* MyAnim();
   void SetInputGate(bool isInput);
   void HideStartObjects();
+  // An animation this one's end shows that closes the input gate as it starts takes the gate
+  // over: opening it in between would let a tap in before that animation's first frame.
+  bool HandsGateOver() const;
   engine::Routine MyAnimEnabled();
 
   bool stoppedByEnd_ = false;  // the end routine switched the animator off

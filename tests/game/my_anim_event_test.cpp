@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "audio/audio_manager.hpp"
 #include "audio_test_env.hpp"
 #include "core/game_controller.hpp"
+#include "engine/anim/animation_clip.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/object_template.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/platform/file_system.hpp"
@@ -230,6 +233,38 @@ TEST(MyAnimEventSounds, LoopedOrNotEachSoundFiresOnceOnTheSharedSource) {
   EXPECT_EQ(audio->tempAudioParent->childCount(), 0u) << "nothing plays outside the shared source";
   env.Frames(40);
   EXPECT_FALSE(audio->IsSoundPlaying()) << "the loop request has no effect";
+}
+
+}  // namespace
+
+namespace {
+
+// A clip of `frames` frames that closes the gate on frame 1 (the earliest a chained clip may)
+// and ends on its last frame.
+std::shared_ptr<engine::AnimationClip> ChainedClip(int frames) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = "chained";
+  clip->length = frames / 60.0;
+  clip->events = {{1 / 60.0, "StartEvent", {}}, {clip->length, "EndEvent", {}}};
+  return clip;
+}
+
+TEST_F(MyAnimEventTest, AnAnimationShownByTheEndTakesTheGateOverWithoutATapGettingIn) {
+  auto* next = bowl->AddComponent<engine::Animator>();
+  next->AddState(ChainedClip(8));
+  auto* nextEvent = bowl->AddComponent<MyAnimEvent>();
+  int nextEnds = 0;
+  nextEvent->onEndEvent = CallBack::Function([&] { ++nextEnds; });
+
+  ev->Play();
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    if (nextEnds > 0) break;
+    EXPECT_FALSE(controller->isInput) << "frame " << frame << ": the gate opened between the two animations";
+  }
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(nextEnds, 1);
+  EXPECT_TRUE(controller->isInput) << "the last animation's end opens the gate";
 }
 
 }  // namespace
