@@ -32,16 +32,8 @@ void MyAnimEvent::SetInputGate(bool isInput) {
   if (!GameController::IsNull()) GameController::Instance()->isInput = isInput;
 }
 
-void MyAnimEvent::OnEnable() {
-  // Shown again after an end: switching the animator back on starts its clip from the top.
-  if (!stoppedByEnd_) return;
-  stoppedByEnd_ = false;
-  if (engine::Animator* anim = MyAnim()) anim->SetEnabled(true);
-}
-
 void MyAnimEvent::Play() {
   gameObject().SetActive(true);
-  stoppedByEnd_ = false;
   engine::Animator* anim = MyAnim();
   if (!anim) {
     engine::LogWarning("MyAnimEvent on '" + gameObject().name() + "' has no animator to play");
@@ -83,10 +75,7 @@ void MyAnimEvent::EndEvent() {
 engine::Routine MyAnimEvent::MyAnimEnabled() {
   // The end pose and the endShowGo objects are drawn first.
   co_await engine::WaitForEndOfFrame{};
-  if (engine::Animator* anim = MyAnim()) {
-    anim->SetEnabled(false);
-    stoppedByEnd_ = true;
-  }
+  if (engine::Animator* anim = MyAnim()) anim->SetEnabled(false);
   if (!HandsGateOver()) SetInputGate(true);
   // Hiding stops this routine only at its next wait, so onEndEvent still runs.
   gameObject().SetActive(endState == MyAnimEndState::show);

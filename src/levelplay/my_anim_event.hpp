@@ -5,9 +5,9 @@
 // ends. One drawn frame after the end the animator stops on its last pose, the gate opens, the
 // object stays or goes (endState) and onEndEvent runs.
 //
-// Showing the object again after an end (activating it without Play) runs the animation again
-// from its start, as it did the first time; an animator switched off on the template stays off
-// until Play.
+// Showing the object (activating it without Play) runs the animation only while its animator
+// is still on, that is before its first end; after that it shows the last pose, and only Play
+// runs it again. An animator switched off on the template stays off until Play.
 //
 // Clip events: StartEvent, StartEvent1 (int: 1 keeps taps working), EndEvent, Event1..3,
 // PlayAnimSound and StopAnimSound (enum: the sound's name).
@@ -57,9 +57,6 @@ class MyAnimEvent : public engine::Behaviour {
   void PlayAnimSound(AudioSoundType audioSound);
   void StopAnimSound(AudioSoundType audioSound);
 
- protected:
-  void OnEnable() override;
-
  private:
   engine::Animator* MyAnim();
   void SetInputGate(bool isInput);
@@ -68,6 +65,4 @@ class MyAnimEvent : public engine::Behaviour {
   // over: opening it in between would let a tap in before that animation's first frame.
   bool HandsGateOver() const;
   engine::Routine MyAnimEnabled();
-
-  bool stoppedByEnd_ = false;  // the end routine switched the animator off
 };

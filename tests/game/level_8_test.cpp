@@ -1,5 +1,5 @@
 // Level 8's rules on its shipped template: what a tap on the mouse does depends on the bar, the
-// mouse's jump runs on every tap although it hides itself at its end, the cape ends the mouse's
+// mouse jumps once and hides itself at its end (shown again, it stands still), the cape ends the mouse's
 // taps and brings the noodles, and the hero flies past only while his cape still hangs.
 
 #include <gtest/gtest.h>
@@ -70,23 +70,28 @@ TEST_F(Level_8Test, ATapOnTheMouseDependsOnTheBar) {
   }
 }
 
-TEST_F(Level_8Test, TheJumpRunsAgainOnEveryTapAndHidesItselfEachTime) {
+TEST_F(Level_8Test, TheMouseJumpsOnceThenStandsOnTheJumpsLastPose) {
   engine::GameObject* mouse = level->shuJump->gameObject().Find("mouse");
   ASSERT_NE(mouse, nullptr);
   const float ground = mouse->rect().anchoredPosition.y;
-  for (int tap = 1; tap <= 2; ++tap) {
-    SCOPED_TRACE(tap);
-    Click(level->shuBtn.get());
-    float highest = ground;
-    for (int i = 0; i < 75 && level->shuJump->gameObject().activeSelf(); ++i) {
-      eng->Frame();
-      highest = std::max(highest, mouse->rect().anchoredPosition.y);
-    }
-    EXPECT_GT(highest, ground + 50) << "the mouse leaves the floor";
-    EXPECT_FALSE(level->shuJump->gameObject().activeSelf());
-    EXPECT_TRUE(level->shuBtn->activeSelf()) << "the still mouse is back";
-    EXPECT_TRUE(GameController::Instance()->isInput);
+  Click(level->shuBtn.get());
+  float highest = ground;
+  for (int i = 0; i < 75 && level->shuJump->gameObject().activeSelf(); ++i) {
+    eng->Frame();
+    highest = std::max(highest, mouse->rect().anchoredPosition.y);
   }
+  EXPECT_GT(highest, ground + 50) << "the mouse leaves the floor";
+  EXPECT_FALSE(level->shuJump->gameObject().activeSelf()) << "the jump hides itself at its end";
+  EXPECT_TRUE(level->shuBtn->activeSelf()) << "the still mouse is back";
+
+  // Shown again after its end, the jump only stands on its last pose, the mouse at rest.
+  Click(level->shuBtn.get());
+  for (int i = 0; i < 75; ++i) {
+    eng->Frame();
+    EXPECT_FLOAT_EQ(mouse->rect().anchoredPosition.y, ground);
+  }
+  EXPECT_TRUE(level->shuJump->gameObject().activeSelf());
+  EXPECT_TRUE(GameController::Instance()->isInput) << "a shown jump that never starts leaves taps working";
 }
 
 TEST_F(Level_8Test, TheCapeEndsTheMouseTapsAndBringsTheNoodles) {

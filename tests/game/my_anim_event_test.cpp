@@ -136,6 +136,11 @@ TEST_F(MyAnimEventTest, TheEndStateDecidesWhetherTheObjectStaysOnItsLastPose) {
     EXPECT_EQ(pour->activeSelf(), c.shown);
     EXPECT_FLOAT_EQ(X(), 60);
 
+    // Merely activating it again shows the last pose: only Play runs it again.
+    ev->Hide();
+    pour->SetActive(true);
+    EXPECT_FLOAT_EQ(Frames(10).x, 60);
+    EXPECT_TRUE(controller->isInput);
     ev->Play();
     EXPECT_FLOAT_EQ(X(), 0);
     EXPECT_FALSE(controller->isInput);
@@ -143,25 +148,6 @@ TEST_F(MyAnimEventTest, TheEndStateDecidesWhetherTheObjectStaysOnItsLastPose) {
     ev->Hide();
   }
   EXPECT_EQ(ends, 4);
-}
-
-TEST_F(MyAnimEventTest, ShowingItAgainAfterAnEndRunsItAgain) {
-  // The shape of a jump shown on every tap that hides itself from its own end callback.
-  ev->onEndEvent = CallBack::Bind(ev, [this] {
-    ++ends;
-    ev->Hide();
-  });
-  for (int run = 1; run <= 3; ++run) {
-    SCOPED_TRACE(run);
-    pour->SetActive(true);
-    const Drawn first = Frames(1);
-    EXPECT_FLOAT_EQ(first.x, 0) << "it starts from its first pose, not its last";
-    EXPECT_FALSE(first.isInput);
-    Frames(kEndFrame + 5);
-    EXPECT_EQ(ends, run);
-    EXPECT_FALSE(pour->activeSelf());
-    EXPECT_TRUE(controller->isInput);
-  }
 }
 
 TEST_F(MyAnimEventTest, AnAnimatorSwitchedOffOnTheTemplateWaitsForPlay) {
