@@ -70,6 +70,10 @@ int ScriptRunner::Run(std::istream& script, std::ostream& out) {
       return 1;
     }
     out << "ok " << number << " " << line->text << std::endl;
+    if (engine_.app().QuitRequested()) {  // the player quit: the rest of the script is not played
+      out << "quit after line " << number << std::endl;
+      return 0;
+    }
   }
   return 0;
 }
