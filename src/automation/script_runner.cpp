@@ -1,5 +1,8 @@
 #include "automation/script_runner.hpp"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -11,6 +14,7 @@
 #include "data/data_manage.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/display.hpp"
 #include "engine/javasim/overlay_layer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "levelplay/level_frame.hpp"
@@ -83,10 +87,15 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream
   auto arity = [&](std::size_t n) { return a.size() == n; };
   if (line.verb == "open" && arity(1)) return Open(line);
   if (line.verb == "tap" && arity(1)) return Tap(line);
+  if (line.verb == "click" && arity(1)) return Click(line.args[0]);
   if (line.verb == "wait" && arity(1)) return Wait(line);
   if (line.verb == "idle" && arity(0)) return Idle();
   if (line.verb == "back" && arity(0)) return Back();
   if (line.verb == "screenshot" && arity(1)) return Screenshot(line);
+  if (line.verb == "resize" && arity(1)) return Resize(a[0]);
+  if (line.verb == "key" && arity(1)) return Key(a[0]);
+  if (line.verb == "expect" && a.size() == 2 && a[0] == "window") return ExpectWindow(a[1]);
+  if (line.verb == "expect" && a.size() == 2 && a[0] == "onscreen") return ExpectOnScreen(a[1]);
   if (line.verb == "state" && arity(0)) {
     out << State() << std::endl;
     return {};
@@ -160,6 +169,33 @@ ScriptRunner::Outcome ScriptRunner::Tap(const ScriptLine& line) {
   return {};
 }
 
+// A left click as the system delivers it: mouse events in window points, which the game places
+// on its screen (past any bars, on any pixel density) as it does a player's.
+ScriptRunner::Outcome ScriptRunner::Click(const std::string& name) {
+  engine::GameObject* target = FindShown(name);
+  if (!target) return Fail("expected an active object '" + name + "' in the shown frame, found none");
+  engine::Display* display = engine_.display();
+  if (!display || !display->window()) return Fail("expected a window to click in, found a headless run");
+  const engine::Vec2 at = ScreenCentre(*target);
+  const SDL_FPoint density = display->pixelsPerPoint();
+  const SDL_Rect& screen = display->screenRect();
+  const int x = static_cast<int>(std::lround((at.x + screen.x) / density.x));
+  const int y = static_cast<int>(std::lround((at.y + screen.y) / density.y));
+  const Uint32 window = SDL_GetWindowID(display->window());
+  SDL_Event e{};
+  e.motion = {SDL_MOUSEMOTION, 0, window, 0, 0, x, y, 0, 0};
+  SDL_PushEvent(&e);
+  e = {};
+  e.button = {SDL_MOUSEBUTTONDOWN, 0, window, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, x, y};
+  SDL_PushEvent(&e);
+  Frames(1);
+  e.button.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  Frames(2);
+  return {};
+}
+
 ScriptRunner::Outcome ScriptRunner::Wait(const ScriptLine& line) {
   double seconds = -1;
   const std::string& s = line.args[0];
@@ -194,6 +230,90 @@ ScriptRunner::Outcome ScriptRunner::ExpectActive(const std::string& name, bool a
 ScriptRunner::Outcome ScriptRunner::Back() {
   engine::Input::Get().InjectKeyDown(engine::Key::Escape);
   Frames(1);
+  return {};
+}
+
+namespace {
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto whole = [](std::string_view t, int& out) {
+    auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return ec == std::errc() && ptr == t.data() + t.size() && out > 0 && out <= 8192;
+  };
+  return whole(std::string_view(text).substr(0, x), w) && whole(std::string_view(text).substr(x + 1), h);
+}
+}  // namespace
+
+// The window as a player drags it: the system resizes it and the game hears of it as of any resize.
+ScriptRunner::Outcome ScriptRunner::Resize(const std::string& size) {
+  int w = 0, h = 0;
+  if (!ParseSize(size, w, h)) return Fail("expected WIDTHxHEIGHT in window points, found '" + size + "'");
+  engine::Display* display = engine_.display();
+  if (!display || !display->window())
+    return Fail("expected a window to resize, found a headless run (play it without --headless)");
+  SDL_SetWindowSize(display->window(), w, h);
+  Frames(3);  // the resize events arrive, the canvases lay out again, the frame is drawn
+  return {};
+}
+
+// A key press through the system's event queue: "F11", "Alt+Enter" or "Escape".
+ScriptRunner::Outcome ScriptRunner::Key(const std::string& name) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  if (name == "F11") e.key.keysym.sym = SDLK_F11;
+  else if (name == "Alt+Enter") e.key.keysym = {SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, 0};
+  else if (name == "Escape") e.key.keysym.sym = SDLK_ESCAPE;
+  else return Fail("expected F11, Alt+Enter or Escape, found '" + name + "'");
+  if (engine_.display() && engine_.display()->window()) e.key.windowID = SDL_GetWindowID(engine_.display()->window());
+  if (SDL_PushEvent(&e) < 0) return Fail(std::string("expected the key to be queued, found ") + SDL_GetError());
+  Frames(3);
+  return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectWindow(const std::string& size) {
+  int w = 0, h = 0;
+  if (!ParseSize(size, w, h)) return Fail("expected WIDTHxHEIGHT in window points, found '" + size + "'");
+  engine::Display* display = engine_.display();
+  if (!display || !display->window()) return Fail("expected a window, found a headless run");
+  int foundW = 0, foundH = 0;
+  SDL_GetWindowSize(display->window(), &foundW, &foundH);
+  if (foundW != w || foundH != h)
+    return Fail("expected the window at " + size + ", found it at " + std::to_string(foundW) + "x" + std::to_string(foundH));
+  return {};
+}
+
+// The object's rectangle, in the window's pixels, lies inside the game's screen and so inside
+// the window: nothing of it is cut off or under a bar.
+ScriptRunner::Outcome ScriptRunner::ExpectOnScreen(const std::string& name) {
+  engine::GameObject* target = FindShown(name);
+  if (!target) return Fail("expected an active object '" + name + "' in the shown frame, found none");
+  const engine::Canvas* canvas = engine::EventSystem::CanvasFor(*target);
+  engine::Display* display = engine_.display();
+  if (!canvas || !display) return Fail("expected a canvas on a display, found none");
+  const engine::Rect r = target->rect().rect();
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  for (const engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.width, r.y},
+                                    engine::Vec2{r.x, r.y + r.height}, engine::Vec2{r.x + r.width, r.y + r.height}}) {
+    const engine::Vec2 p = canvas->LocalToScreen(target->rect(), corner);
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  const SDL_Rect& screen = display->screenRect();
+  auto text = [](float a, float b, float c, float d) {
+    return "(" + std::to_string(std::lround(a)) + ", " + std::to_string(std::lround(b)) + ")-(" +
+           std::to_string(std::lround(c)) + ", " + std::to_string(std::lround(d)) + ")";
+  };
+  const std::string found = text(left + screen.x, top + screen.y, right + screen.x, bottom + screen.y);
+  constexpr float kSlack = 0.5f;  // rounding of the layout
+  if (left < -kSlack || top < -kSlack || right > screen.w + kSlack || bottom > screen.h + kSlack)
+    return Fail("expected '" + name + "' inside the game's screen " +
+                text(screen.x, screen.y, screen.x + screen.w, screen.y + screen.h) + " of the " +
+                std::to_string(display->outputWidth()) + "x" + std::to_string(display->outputHeight()) +
+                " window, found it at " + found);
   return {};
 }
 

@@ -35,6 +35,7 @@ class ScriptRunner {
 
   Outcome Open(const ScriptLine& line);
   Outcome Tap(const ScriptLine& line);
+  Outcome Click(const std::string& name);
   Outcome Wait(const ScriptLine& line);
   Outcome Idle();
   Outcome ExpectActive(const std::string& name, bool active);
@@ -44,6 +45,10 @@ class ScriptRunner {
   Outcome ExpectCollected(bool collected);
   Outcome Back();
   Outcome Screenshot(const ScriptLine& line);
+  Outcome Resize(const std::string& size);
+  Outcome Key(const std::string& name);
+  Outcome ExpectWindow(const std::string& size);
+  Outcome ExpectOnScreen(const std::string& name);
   std::string State() const;
 
   // The first active object of that name in the shown frame and its pop-ups, depth first.

@@ -11,6 +11,7 @@
 #include "engine/platform/java_bridge.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/window_placement.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_renderer.hpp"
 
@@ -45,10 +46,8 @@ Engine::Engine(EngineConfig config)
     if (java::JavaBridge* bridge = java::JavaBridge::Current()) bridge->DeliverMessages();
     PumpPlatformEvents();
     Input::Get().BeginFrame();
-    if (Canvas* canvas = Canvas::Main(); canvas && display_)
-      if (canvas->screenSize().x != display_->width() || canvas->screenSize().y != display_->height())
-        canvas->Layout(display_->width(), display_->height());
-    if (display_) Canvas::SetDisplaySize(display_->width(), display_->height());
+    // A resized window (or full screen) gives the game a new screen: every canvas lays out for it.
+    if (display_) Canvas::LayoutAll(display_->width(), display_->height());
   });
   InstallTriggerContacts(world_);
   // Registered first, so every other drawing step draws over the cleared frame.
@@ -60,6 +59,7 @@ Engine::~Engine() {
   world_.FlushDestroys();
   audio_.Shutdown();
   canvasRenderer_.reset();  // canvas drawing: its textures go before the renderer
+  if (display_ && display_->window()) SaveWindowPlacement(*prefs_, display_->placement());
   if (display_) display_->Close();
   if (g_current == this) g_current = previous_;
 }
@@ -88,6 +88,7 @@ bool Engine::Start(std::string& error) {
   display_ = std::make_unique<Display>();
   DisplayOptions options;
   options.headless = config_.headless;
+  if (!config_.headless) options.placement = LoadWindowPlacement(*prefs_);
   options.headlessWidth = config_.width;
   options.headlessHeight = config_.height;
   if (!display_->Open(options)) {
@@ -106,20 +107,39 @@ bool Engine::Start(std::string& error) {
 void Engine::PumpPlatformEvents() {
   if (!display_) return;
   SDL_Event e;
-  const Vec2 size{static_cast<float>(display_->width()), static_cast<float>(display_->height())};
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) app_.RequestQuit();
     display_->HandleEvent(e);
-    Input::Get().HandleEvent(e, size);
+    if (IsFullscreenToggle(e) && display_->ToggleFullscreen()) SaveWindowPlacement(*prefs_, display_->placement());
+    Input::Get().HandleEvent(e, PointerMapping());
   }
+}
+
+ScreenMapping Engine::PointerMapping() const {
+  engine::ScreenMapping m;
+  if (!display_) return m;
+  const SDL_FPoint density = display_->pixelsPerPoint();
+  const SDL_Rect& screen = display_->screenRect();
+  m.pixelsPerPoint = {density.x, density.y};
+  m.windowPoints = {display_->outputWidth() / density.x, display_->outputHeight() / density.y};
+  m.origin = {static_cast<float>(screen.x), static_cast<float>(screen.y)};
+  return m;
+}
+
+bool Engine::IsFullscreenToggle(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  const SDL_Keycode key = e.key.keysym.sym;
+  return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
 }
 
 void Engine::BeginDraw() {
   if (!display_) return;
   SDL_Renderer* r = display_->renderer();
   SDL_SetRenderTarget(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // letterbox colour around the canvas
+  display_->UseOutputViewport();
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the bars around a letterboxed screen
   SDL_RenderClear(r);
+  display_->UseScreenViewport();
 }
 
 double Engine::MeasureFrameTime() {
@@ -156,10 +176,12 @@ void Engine::Run(long maxFrames) {
 
 bool Engine::WritePng(const std::string& file) {
   SDL_Renderer* r = display_->renderer();
-  const int w = display_->width(), h = display_->height();
+  const int w = display_->outputWidth(), h = display_->outputHeight();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  display_->UseOutputViewport();  // the whole window, bars included
   bool ok = shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
             IMG_SavePNG(shot, file.c_str()) == 0;
+  display_->UseScreenViewport();
   if (!ok) LogError("cannot write screenshot '" + file + "': " + SDL_GetError());
   if (shot) SDL_FreeSurface(shot);
   return ok;

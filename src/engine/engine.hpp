@@ -9,9 +9,12 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/ui/event_system.hpp"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -66,6 +69,10 @@ class Engine {
 
  private:
   void PumpPlatformEvents();
+  // Where window points land on the game's screen.
+  engine::ScreenMapping PointerMapping() const;
+  // F11 or Alt+Enter.
+  static bool IsFullscreenToggle(const SDL_Event& event);
   void BeginDraw();
   bool WritePng(const std::string& file);
   double MeasureFrameTime();
