@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <vector>
@@ -96,6 +97,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream
   if (line.verb == "key" && arity(1)) return Key(a[0]);
   if (line.verb == "expect" && a.size() == 2 && a[0] == "window") return ExpectWindow(a[1]);
   if (line.verb == "expect" && a.size() == 2 && a[0] == "onscreen") return ExpectOnScreen(a[1]);
+  if (line.verb == "expect" && a.size() == 3 && (a[0] == "within" || a[0] == "apart")) return ExpectPlaced(a[0], a[1], a[2]);
   if (line.verb == "state" && arity(0)) {
     out << State() << std::endl;
     return {};
@@ -284,36 +286,72 @@ ScriptRunner::Outcome ScriptRunner::ExpectWindow(const std::string& size) {
   return {};
 }
 
+namespace {
+struct ScreenBox {
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  std::string Text() const {
+    return "(" + std::to_string(std::lround(left)) + ", " + std::to_string(std::lround(top)) + ")-(" +
+           std::to_string(std::lround(right)) + ", " + std::to_string(std::lround(bottom)) + ")";
+  }
+};
+constexpr float kLayoutSlack = 0.5f;  // rounding of the layout
+
+// The object's rectangle on the game's screen, in pixels from its top-left corner.
+std::optional<ScreenBox> BoxOnScreen(const engine::GameObject& object) {
+  const engine::Canvas* canvas = engine::EventSystem::CanvasFor(object);
+  if (!canvas) return std::nullopt;
+  const engine::Rect r = object.rect().rect();
+  ScreenBox box;
+  for (const engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.width, r.y},
+                                    engine::Vec2{r.x, r.y + r.height}, engine::Vec2{r.x + r.width, r.y + r.height}}) {
+    const engine::Vec2 p = canvas->LocalToScreen(object.rect(), corner);
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+  }
+  return box;
+}
+}  // namespace
+
 // The object's rectangle, in the window's pixels, lies inside the game's screen and so inside
 // the window: nothing of it is cut off or under a bar.
 ScriptRunner::Outcome ScriptRunner::ExpectOnScreen(const std::string& name) {
   engine::GameObject* target = FindShown(name);
   if (!target) return Fail("expected an active object '" + name + "' in the shown frame, found none");
-  const engine::Canvas* canvas = engine::EventSystem::CanvasFor(*target);
   engine::Display* display = engine_.display();
-  if (!canvas || !display) return Fail("expected a canvas on a display, found none");
-  const engine::Rect r = target->rect().rect();
-  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-  for (const engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.width, r.y},
-                                    engine::Vec2{r.x, r.y + r.height}, engine::Vec2{r.x + r.width, r.y + r.height}}) {
-    const engine::Vec2 p = canvas->LocalToScreen(target->rect(), corner);
-    left = std::min(left, p.x);
-    right = std::max(right, p.x);
-    top = std::min(top, p.y);
-    bottom = std::max(bottom, p.y);
-  }
-  const SDL_Rect& screen = display->screenRect();
-  auto text = [](float a, float b, float c, float d) {
-    return "(" + std::to_string(std::lround(a)) + ", " + std::to_string(std::lround(b)) + ")-(" +
-           std::to_string(std::lround(c)) + ", " + std::to_string(std::lround(d)) + ")";
+  const std::optional<ScreenBox> found = BoxOnScreen(*target);
+  if (!found || !display) return Fail("expected '" + name + "' on a canvas on a display, found none");
+  const SDL_Rect& s = display->screenRect();
+  auto inWindow = [&](ScreenBox b) {
+    return ScreenBox{b.left + s.x, b.top + s.y, b.right + s.x, b.bottom + s.y};
   };
-  const std::string found = text(left + screen.x, top + screen.y, right + screen.x, bottom + screen.y);
-  constexpr float kSlack = 0.5f;  // rounding of the layout
-  if (left < -kSlack || top < -kSlack || right > screen.w + kSlack || bottom > screen.h + kSlack)
+  if (found->left < -kLayoutSlack || found->top < -kLayoutSlack || found->right > s.w + kLayoutSlack ||
+      found->bottom > s.h + kLayoutSlack)
     return Fail("expected '" + name + "' inside the game's screen " +
-                text(screen.x, screen.y, screen.x + screen.w, screen.y + screen.h) + " of the " +
+                inWindow({0, 0, static_cast<float>(s.w), static_cast<float>(s.h)}).Text() + " of the " +
                 std::to_string(display->outputWidth()) + "x" + std::to_string(display->outputHeight()) +
-                " window, found it at " + found);
+                " window, found it at " + inWindow(*found).Text());
+  return {};
+}
+
+// `within`: the first object's rectangle lies inside the second's; `apart`: the two rectangles
+// do not overlap. Either may be on the desktop SDK's overlay (its ads) or in the frame.
+ScriptRunner::Outcome ScriptRunner::ExpectPlaced(const std::string& how, const std::string& first,
+                                                 const std::string& second) {
+  engine::GameObject* a = FindShown(first);
+  engine::GameObject* b = FindShown(second);
+  if (!a || !b) return Fail("expected active objects '" + first + "' and '" + second + "', found " + (a ? "no '" + second + "'" : "no '" + first + "'"));
+  const std::optional<ScreenBox> boxA = BoxOnScreen(*a), boxB = BoxOnScreen(*b);
+  if (!boxA || !boxB) return Fail("expected both on a canvas, found one on none");
+  const ScreenBox& p = *boxA;
+  const ScreenBox& q = *boxB;
+  const std::string where = "'" + first + "' at " + p.Text() + " and '" + second + "' at " + q.Text();
+  if (how == "within") {
+    if (p.left < q.left - kLayoutSlack || p.top < q.top - kLayoutSlack || p.right > q.right + kLayoutSlack ||
+        p.bottom > q.bottom + kLayoutSlack)
+      return Fail("expected '" + first + "' inside '" + second + "', found " + where);
+  } else if (p.left < q.right - kLayoutSlack && q.left < p.right - kLayoutSlack && p.top < q.bottom - kLayoutSlack &&
+             q.top < p.bottom - kLayoutSlack) {
+    return Fail("expected '" + first + "' and '" + second + "' apart, found them overlapping: " + where);
+  }
   return {};
 }
 

@@ -49,6 +49,7 @@ class ScriptRunner {
   Outcome Key(const std::string& name);
   Outcome ExpectWindow(const std::string& size);
   Outcome ExpectOnScreen(const std::string& name);
+  Outcome ExpectPlaced(const std::string& how, const std::string& first, const std::string& second);
   std::string State() const;
 
   // The first active object of that name in the shown frame and its pop-ups, depth first.
