@@ -9,6 +9,8 @@
 #include "app/options.hpp"
 #include "automation/content_check.hpp"
 #include "automation/script_runner.hpp"
+#include "data/data_manage.hpp"
+#include "screens/frame_manager.hpp"
 #include "sdk/channel_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/javasim/desktop_java.hpp"
@@ -16,6 +18,14 @@
 #include "engine/core/object_template.hpp"
 
 namespace app {
+namespace {
+// --open: the level is opened over the title once start-up has shown it.
+void OpenStartLevel(const std::string& level) {
+  FrameManager* frames = FrameManager::Instance();
+  if (!frames || !frames->OpenFrame(level, true))
+    engine::LogError("--open: no level frame '" + level + "' in the content; staying on the title");
+}
+}  // namespace
 
 int RunApp(int argc, char** argv) {
   std::string error;
@@ -71,9 +81,12 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   engine::Templates::Instantiate(*scene, nullptr, eng.world());
+  const bool developerStart = !options->open.empty() || options->unlockAll;
+  if (developerStart) DataManage::Instance().SetDeveloperStart(options->unlockAll);
 
   if (!options->script.empty()) {
     eng.Frame();  // the start-up's first frame opens the main frame
+    if (!options->open.empty()) OpenStartLevel(options->open);
     ScriptRunner runner(eng);
     int result = 0;
     if (options->script == "-") {
@@ -88,6 +101,10 @@ int RunApp(int argc, char** argv) {
     }
     if (!options->screenshot.empty() && !eng.SaveScreenshot(options->screenshot)) return 1;
     return result;
+  }
+  if (!options->open.empty()) {
+    eng.Frame();
+    OpenStartLevel(options->open);
   }
   eng.Run(options->frames);
   if (!options->screenshot.empty() && !eng.SaveScreenshot(options->screenshot)) return 1;

@@ -19,6 +19,8 @@ struct Options {
   std::string screenshot;
   std::string script;  // a play script, or "-" for standard input
   bool checkContent = false;  // check the content and exit
+  std::string open;           // "Level_N": start in that level (a developer's start)
+  bool unlockAll = false;     // every level open in the level select, for this run only
   int width = 640, height = 1136;  // headless drawing size
   bool help = false;
   bool version = false;

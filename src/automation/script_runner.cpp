@@ -11,7 +11,9 @@
 #include <ostream>
 #include <vector>
 
+#include "audio/audio_manager.hpp"
 #include "core/game_controller.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "data/data_manage.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
@@ -105,6 +107,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream
   if (line.verb == "expect" && a.size() == 2 && (a[0] == "active" || a[0] == "inactive"))
     return ExpectActive(a[1], a[0] == "active");
   if (line.verb == "use" && (arity(1) || arity(2))) return Use(line);
+  if (line.verb == "drop" && arity(2)) return Drop(line);
   if (line.verb == "expect" && (a.size() == 2 || a.size() == 3) && a[0] == "item") return ExpectItem(line, true);
   if (line.verb == "expect" && a.size() == 2 && a[0] == "noitem") return ExpectItem(line, false);
   if (line.verb == "expect" && a.size() == 2 && a[0] == "over" && (a[1] == "pass" || a[1] == "fail"))
@@ -403,9 +406,8 @@ ScriptRunner::Outcome ScriptRunner::ExpectItem(const ScriptLine& line, bool pres
 // so that it lands on the zone (it rides up and left of the finger), and release there.
 ScriptRunner::Outcome ScriptRunner::Use(const ScriptLine& line) {
   const std::string& item = line.args[0];
-  MenuFrame* bar = MenuFrame::Instance();
-  MenuGoodsItem* slot = bar ? bar->FindGoods(item) : nullptr;
-  if (!slot || !slot->Data() || !slot->goods) return Fail("expected '" + item + "' in the bar, found none");
+  MenuGoodsItem* slot = SlotOf(item);
+  if (!slot) return Fail("expected '" + item + "' in the bar, found none");
   engine::GameObject* zone = nullptr;
   if (line.args.size() == 2) {
     zone = FindShown(line.args[1]);
@@ -414,11 +416,50 @@ ScriptRunner::Outcome ScriptRunner::Use(const ScriptLine& line) {
       if ((zone = FindShown(target))) break;
   }
   if (!zone) return Fail("expected a zone for '" + item + "' in the shown frame, found none");
-  const engine::Canvas* canvas = engine::Canvas::Main();
-  if (!canvas) return Fail("expected a canvas, found none");
+  const std::optional<bool> armed = DragOnto(*slot, *zone);
+  if (!armed) return Fail("expected a canvas, found none");
+  if (!*armed) return Fail("expected '" + zone->name() + "' to take '" + item + "', found the item not armed over it");
+  return {};
+}
 
-  const engine::Vec2 startWorld = WorldCentre(slot->goods->gameObject());
-  const engine::Vec2 fingerAtZone = WorldCentre(*zone) - MenuGoodsItem::kFingerOffset;
+// The same drag onto something that does not take the item: it goes back to its slot with a
+// short shake and the soft "goods_back" sound, and stays in the bar.
+ScriptRunner::Outcome ScriptRunner::Drop(const ScriptLine& line) {
+  const std::string& item = line.args[0];
+  MenuGoodsItem* slot = SlotOf(item);
+  if (!slot) return Fail("expected '" + item + "' in the bar, found none");
+  engine::GameObject* place = FindShown(line.args[1]);
+  if (!place) return Fail("expected an active object '" + line.args[1] + "' in the shown frame, found none");
+  const engine::Vec3 rest = slot->goods->gameObject().rect().position();
+  const std::optional<bool> armed = DragOnto(*slot, *place);
+  if (!armed) return Fail("expected a canvas, found none");
+  if (*armed) return Fail("expected '" + place->name() + "' to refuse '" + item + "', found it armed");
+  const engine::Vec3 shaken = slot->goods->gameObject().rect().position();
+  AudioManager* audio = AudioManager::Instance();
+  engine::GameObject* sound = audio && audio->tempAudioParent ? audio->tempAudioParent->Find("goods_back") : nullptr;
+  if (!sound || !sound->GetComponent<engine::AudioSource>() || !sound->GetComponent<engine::AudioSource>()->clip)
+    return Fail("expected the soft 'goods_back' sound on the refused drop, found none");
+  Frames(30);  // the shake settles within 0.3 s
+  const engine::Vec3 settled = slot->goods->gameObject().rect().position();
+  if (std::abs(shaken.x - rest.x) < 1e-4f || std::abs(shaken.y - rest.y) > 1e-4f)
+    return Fail("expected the picture to shake sideways in its slot, found it still");
+  if (std::abs(settled.x - rest.x) > 1e-4f || std::abs(settled.y - rest.y) > 1e-4f)
+    return Fail("expected the picture back at rest in its slot, found it off by (" + std::to_string(settled.x - rest.x) +
+                ", " + std::to_string(settled.y - rest.y) + ")");
+  return {};
+}
+
+MenuGoodsItem* ScriptRunner::SlotOf(const std::string& item) const {
+  MenuFrame* bar = MenuFrame::Instance();
+  MenuGoodsItem* slot = bar ? bar->FindGoods(item) : nullptr;
+  return slot && slot->Data() && slot->goods ? slot : nullptr;
+}
+
+std::optional<bool> ScriptRunner::DragOnto(MenuGoodsItem& slot, const engine::GameObject& zone) {
+  const engine::Canvas* canvas = engine::Canvas::Main();
+  if (!canvas) return std::nullopt;
+  const engine::Vec2 startWorld = WorldCentre(slot.goods->gameObject());
+  const engine::Vec2 fingerAtZone = WorldCentre(zone) - MenuGoodsItem::kFingerOffset;
   engine::Input& input = engine::Input::Get();
   const engine::Vec2 start = canvas->WorldToScreen(startWorld);
   input.InjectPointerMove(start);
@@ -437,11 +478,10 @@ ScriptRunner::Outcome ScriptRunner::Use(const ScriptLine& line) {
     Frames(1);
   }
   Frames(2);  // the contacts report the zone
-  const bool armed = slot->goods && slot->goods->isTrigger && slot->goods->triggerGo.get() == zone;
+  const bool armed = slot.goods && slot.goods->isTrigger && slot.goods->triggerGo.get() == &zone;
   input.InjectPointerUp(canvas->WorldToScreen(fingerAtZone));
   Frames(2);
-  if (!armed) return Fail("expected '" + zone->name() + "' to take '" + item + "', found the item not armed over it");
-  return {};
+  return armed;
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectOver(const std::string& result) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "automation/script_line.hpp"
@@ -14,6 +15,8 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
+
+class MenuGoodsItem;
 
 class ScriptRunner {
  public:
@@ -40,6 +43,11 @@ class ScriptRunner {
   Outcome Idle();
   Outcome ExpectActive(const std::string& name, bool active);
   Outcome Use(const ScriptLine& line);
+  Outcome Drop(const ScriptLine& line);
+  MenuGoodsItem* SlotOf(const std::string& item) const;
+  // Drags the item from its slot onto the object and lets go; whether the object was armed to
+  // take it, or nothing without a canvas.
+  std::optional<bool> DragOnto(MenuGoodsItem& slot, const engine::GameObject& zone);
   Outcome ExpectItem(const ScriptLine& line, bool present);
   Outcome ExpectOver(const std::string& result);
   Outcome ExpectCollected(bool collected);

@@ -66,7 +66,8 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
   isPass = pass;
   const int level = CurLevel();
   DataManage& data = DataManage::Instance();
-  if (isPass) {
+  // A level reached through a developer's start past the saved progress is played, not recorded.
+  if (isPass && data.CountsForProgress(level)) {
     data.SetCurLevel(level + 1);
     LevelData* record = nullptr;
     for (LevelData& d : data.levelList)
@@ -78,7 +79,7 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
       engine::LogError("OverNode: no level record for level " + std::to_string(level));
     }
   }
-  if (isCollect) {
+  if (isCollect && data.CountsForProgress(level)) {
     if (CollectData* entry = data.SetCollect()) {
       if (collect) {
         GameTool::SetImageSprite(collect.get(), UtilPath::collect + entry->IconPath, false);
