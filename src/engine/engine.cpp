@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
@@ -66,23 +67,32 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_current; }
 
-std::string Engine::DefaultAssetsRoot() {
-  if (char* base = SDL_GetBasePath()) {
-    std::string root = std::string(base) + "assets";
-    SDL_free(base);
-    return root;
+namespace {
+// The folder `name` next to the executable (a build tree, an unpacked copy), else in the
+// installed data folder (an installed game keeps its executable apart from its data).
+// FK_INSTALLED_DATA_DIR is relative to the executable's folder.
+std::string BesideExecutableOrInstalled(const std::string& name) {
+  std::string base;
+  if (char* path = SDL_GetBasePath()) {
+    base = path;
+    SDL_free(path);
   }
-  return "assets";
+  const std::string beside = base + name;
+#ifdef FK_INSTALLED_DATA_DIR
+  std::error_code ignored;
+  if (!base.empty() && !std::filesystem::is_directory(beside, ignored)) {
+    const std::filesystem::path installed =
+        (std::filesystem::path(base) / FK_INSTALLED_DATA_DIR / name).lexically_normal();
+    if (std::filesystem::is_directory(installed, ignored)) return installed.string();
+  }
+#endif
+  return beside;
 }
+}  // namespace
 
-std::string Engine::GeneratedAssetsRoot() {
-  if (char* base = SDL_GetBasePath()) {
-    std::string root = std::string(base) + "generated";
-    SDL_free(base);
-    return root;
-  }
-  return "generated";
-}
+std::string Engine::DefaultAssetsRoot() { return BesideExecutableOrInstalled("assets"); }
+
+std::string Engine::GeneratedAssetsRoot() { return BesideExecutableOrInstalled("generated"); }
 
 bool Engine::Start(std::string& error) {
   display_ = std::make_unique<Display>();
