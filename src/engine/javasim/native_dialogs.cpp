@@ -41,7 +41,9 @@ void NativeDialogs::Build(std::int32_t id, const std::string& title, const std::
   GameObject* panel = AddBox(cover, "dialogPanel", {}, kPanelSize, kPanel);
   panel->AddComponent<Button>();  // a tap on the panel itself is no answer
   AddLabel(panel, "dialogTitle", {0, 140}, {500, 70}, title, 36, kInk);
-  AddLabel(panel, "dialogMessage", {0, 30}, {490, 150}, message, 30, kInk);
+  // Without a title the message (a question) has the panel's upper part to itself.
+  if (title.empty()) AddLabel(panel, "dialogMessage", {0, 60}, {490, 200}, message, 34, kInk);
+  else AddLabel(panel, "dialogMessage", {0, 30}, {490, 150}, message, 30, kInk);
   const bool both = !okLabel.empty() && !closeLabel.empty();
   if (!okLabel.empty())
     AddButton(panel, "dialogOk", {both ? -120.0f : 0.0f, -120}, kButtonSize, okLabel, kOk, [this, id] { Answer(id, true); });
