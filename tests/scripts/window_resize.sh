@@ -3,7 +3,8 @@
 # the level stays a letterboxed portrait screen with its bar buttons inside the window, and the
 # pause menu opens from a mouse click through the bars; the size the player left is restored on
 # the next run, and F11 / Alt+Enter switch full screen, remembered in the settings (never in the
-# saves). Screenshots land in the working folder.
+# saves); Escape from the keyboard asks before quitting, and only the confirm ends the game (with
+# exit status 0). Screenshots land in the working folder.
 #   window_resize.sh GAME
 set -eu
 game="$1"
@@ -50,4 +51,18 @@ play <<'PLAY'
 key Alt+Enter
 PLAY
 [ "$(setting windowFullscreen)" = "0" ] || { echo "windowed again not remembered:"; cat "$data/prefs.json"; exit 1; }
+# Escape through the system's key events, answered with mouse clicks in the window.
+play <<'PLAY'
+key Escape
+click dialogClose
+key Escape
+key Escape
+click startBtn
+idle
+key Escape
+screenshot window_quit_question.png
+click dialogOk
+tap no_such_object_the_game_has_quit
+PLAY
+grep -q "^quit after line 9" "$data/out" || { echo "confirm did not end the game:"; cat "$data/out"; exit 1; }
 echo "window resize: ok"
