@@ -46,6 +46,7 @@ int RunApp(int argc, char** argv) {
 
   engine::EngineConfig config;
   config.headless = options->headless;
+  config.virtualClock = !options->script.empty();
   config.width = options->width;
   config.height = options->height;
   config.assetsRoot = options->assets;

@@ -27,7 +27,7 @@ const char* Usage() {
          "  --frames N          run N frames, then exit\n"
          "  --size WxH          drawing size in pixels of a headless run (default 640x1136)\n"
          "  --screenshot FILE   write the last drawn frame to FILE (PNG) at exit\n"
-         "  --script FILE       play a script of taps, drags and checks (- reads standard input)\n"
+         "  --script FILE       play a script of taps, drags and checks on the 60 Hz clock (- reads standard input)\n"
          "  --check-content     check every template, clip, sprite, sound, table and text; exit 1 on problems\n"
          "  --open Level_N      start in level N (windowed or headless); saves nothing it unlocks\n"
          "  --unlock-all        open every level in the level select for this run; never saved\n"

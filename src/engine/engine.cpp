@@ -153,7 +153,7 @@ void Engine::BeginDraw() {
 }
 
 double Engine::MeasureFrameTime() {
-  if (config_.headless) return kVirtualFrameSeconds;
+  if (virtualClock()) return kVirtualFrameSeconds;
   const unsigned long long now = SDL_GetPerformanceCounter();
   const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
@@ -171,7 +171,7 @@ void Engine::Frame() {
     display_->Present();
   }
   audio_.backend().Update(world_.time().realtimeSinceStartup());
-  if (!config_.headless && display_) {
+  if (!virtualClock() && display_) {
     // Pace to the target frame rate when the display does not (no vsync).
     const double target = 1.0 / std::max(1, app_.TargetFrameRate());
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /

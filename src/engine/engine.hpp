@@ -23,6 +23,9 @@ class Display;
 
 struct EngineConfig {
   bool headless = false;
+  // The fixed 60 Hz clock with no waiting between frames in a window too (scripted play), so a
+  // windowed script repeats exactly and runs as fast as a headless one. Headless runs always do.
+  bool virtualClock = false;
   int width = 640;  // headless drawing size in pixels
   int height = 1136;
   std::string assetsRoot;  // empty: "assets" next to the executable
@@ -59,6 +62,7 @@ class Engine {
   CanvasRenderer* canvasRenderer() { return canvasRenderer_.get(); }
   const EngineConfig& config() const { return config_; }
   bool headless() const { return config_.headless; }
+  bool virtualClock() const { return config_.headless || config_.virtualClock; }
   // Writes the last drawn frame as PNG; false (logged) when nothing was drawn or writing failed.
   // With a window the frame is read back while it is drawn, so this runs one more frame.
   bool SaveScreenshot(const std::string& file);

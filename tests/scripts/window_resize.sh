@@ -46,13 +46,10 @@ PLAY
 [ "$(setting windowWidth)x$(setting windowHeight)" = "450x700" ] || { echo "full screen lost the window's size:"; cat "$data/prefs.json"; exit 1; }
 
 # (The off-screen driver has no window manager to give the window its size back on leaving full
-# screen, so only the setting is checked here.)
+# screen, so only the setting is checked here.) Then Escape through the system's key events,
+# answered with mouse clicks in the window: cancel, a second Escape, and the confirm that ends it.
 play <<'PLAY'
 key Alt+Enter
-PLAY
-[ "$(setting windowFullscreen)" = "0" ] || { echo "windowed again not remembered:"; cat "$data/prefs.json"; exit 1; }
-# Escape through the system's key events, answered with mouse clicks in the window.
-play <<'PLAY'
 key Escape
 click dialogClose
 key Escape
@@ -64,5 +61,6 @@ screenshot window_quit_question.png
 click dialogOk
 tap no_such_object_the_game_has_quit
 PLAY
-grep -q "^quit after line 9" "$data/out" || { echo "confirm did not end the game:"; cat "$data/out"; exit 1; }
+[ "$(setting windowFullscreen)" = "0" ] || { echo "windowed again not remembered:"; cat "$data/prefs.json"; exit 1; }
+grep -q "^quit after line 10" "$data/out" || { echo "confirm did not end the game:"; cat "$data/out"; exit 1; }
 echo "window resize: ok"
