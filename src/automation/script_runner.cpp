@@ -64,9 +64,10 @@ std::string Describe(const engine::GameObject* o) { return o ? "'" + o->path() +
 void ScriptRunner::AddPendingProbe(std::function<bool()> probe) { Probes().push_back(std::move(probe)); }
 
 int ScriptRunner::Run(std::istream& script, std::ostream& out) {
-  // Nobody sees a headless run's frames except through `screenshot`, which draws on demand;
-  // skipping the software drawing of every other frame makes long waits cheap.
-  if (engine_.config().headless) engine_.world().SetDrawing(false);
+  // Nobody sees a headless run's frames except through `screenshot`, which draws on demand, and
+  // a window's frames go by faster than anyone could follow on the script's clock: skipping the
+  // drawing of every frame but the last of each command makes long waits cheap.
+  engine_.world().SetDrawing(false);
   std::string raw;
   for (int number = 1; std::getline(script, raw); ++number) {
     auto line = ParseScriptLine(number, raw);
@@ -77,6 +78,7 @@ int ScriptRunner::Run(std::istream& script, std::ostream& out) {
       return 1;
     }
     out << "ok " << number << " " << line->text << std::endl;
+    engine_.ShowNow();  // a window shows where the script has got to
     if (engine_.app().QuitRequested()) {  // the player quit: the rest of the script is not played
       out << "quit after line " << number << std::endl;
       return 0;
@@ -297,7 +299,7 @@ struct ScreenBox {
            std::to_string(std::lround(right)) + ", " + std::to_string(std::lround(bottom)) + ")";
   }
 };
-constexpr float kLayoutSlack = 0.5f;  // rounding of the layout
+constexpr float kLayoutSlack = 1.5f;  // rounding of the layout and of whole-pixel ad positions
 
 // The object's rectangle on the game's screen, in pixels from its top-left corner.
 std::optional<ScreenBox> BoxOnScreen(const engine::GameObject& object) {

@@ -168,7 +168,7 @@ void Engine::Frame() {
       WritePng(pendingScreenshot_);
       pendingScreenshot_.clear();
     }
-    display_->Present();
+    if (world_.drawing()) display_->Present();  // nothing new to show otherwise
   }
   audio_.backend().Update(world_.time().realtimeSinceStartup());
   if (!virtualClock() && display_) {
@@ -202,13 +202,19 @@ bool Engine::SaveScreenshot(const std::string& file) {
     LogError("cannot write screenshot '" + file + "': nothing is drawn");
     return false;
   }
-  if (display_->headless()) {
+  if (display_->headless() || !world_.drawing()) {
     if (!world_.drawing()) world_.DrawNow();
-    return WritePng(file);  // the surface keeps the last frame
+    return WritePng(file);  // the surface (or the window's back buffer) holds the frame just drawn
   }
   pendingScreenshot_ = file;
   Frame();
   return true;
+}
+
+void Engine::ShowNow() {
+  if (!display_ || display_->headless() || world_.drawing()) return;
+  world_.DrawNow();
+  display_->Present();
 }
 
 }  // namespace engine

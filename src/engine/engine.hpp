@@ -66,6 +66,8 @@ class Engine {
   // Writes the last drawn frame as PNG; false (logged) when nothing was drawn or writing failed.
   // With a window the frame is read back while it is drawn, so this runs one more frame.
   bool SaveScreenshot(const std::string& file);
+  // Draws the current state and shows it in the window now (when drawing every frame is off).
+  void ShowNow();
 
   static std::string DefaultAssetsRoot();
   // Content made at build time ("generated" next to the executable), searched after the assets.

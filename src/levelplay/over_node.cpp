@@ -38,11 +38,7 @@ void OverNode::Open() {
   ShowBtn(false);
   if (collect) collect->gameObject().SetActive(false);
   EXADSManager::HideBanner(EXADSManager::BannerAdsID);
-  if (AdsBox) {
-    const engine::Vec3 at = AdsBox->rect().position();
-    FrameManager* frames = FrameManager::Instance();
-    EXADSManager::ShowBanner(EXADSManager::RectAdsID, {at.x, at.y}, frames ? frames->mainCamera.get() : nullptr);
-  }
+  PlaceRectAd();
   if (resetBtn)
     UGUIEventListener::Get(resetBtn.get())->onClick = UGUIEventListener::VoidDelegate::Bind(this, [](engine::GameObject*) {
       if (FrameManager* frames = FrameManager::Instance()) frames->ResetFrame();
@@ -55,6 +51,19 @@ void OverNode::Open() {
         UGUIEventListener::VoidDelegate::Bind(this, [this](engine::GameObject*) { NextLevel(); });
   if (anim) anim->sizeEndAction = CallBack::Method(this, &OverNode::OnTitleShown);
   else engine::LogError("OverNode: no title tween; the buttons will not appear");
+}
+
+void OverNode::PlaceRectAd() {
+  if (!AdsBox) return;
+  const engine::Vec3 at = AdsBox->rect().position();
+  FrameManager* frames = FrameManager::Instance();
+  EXADSManager::ShowBanner(EXADSManager::RectAdsID, {at.x, at.y}, frames ? frames->mainCamera.get() : nullptr);
+  if (frames && frames->canvas) adPlacedFor_ = frames->canvas->screenSize();
+}
+
+void OverNode::LateUpdate() {
+  FrameManager* frames = FrameManager::Instance();
+  if (frames && frames->canvas && adPlacedFor_.x > 0 && frames->canvas->screenSize() != adPlacedFor_) PlaceRectAd();
 }
 
 void OverNode::OnTitleShown() {
