@@ -44,7 +44,7 @@ case "$(saved_level)" in none|*'"level":"1"'*) ;; *) echo "passing an --open lev
 ! tail -c +4 "$data/config/Level.json" | tr -d ' \n' | grep -q '"id":3,[^}]*"unLock":true' \
   || { echo "passing an --open level marked it passed"; exit 1; }
 # Windowed too: the game starts in the level and shows it.
-printf 'state\n' | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software \
+printf 'state\n' | SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
   "$game" --open Level_2 --script - --data-dir "$data" | grep -q '"frame":"Level_2"' \
   || { echo "--open did not start in the level in a window"; exit 1; }
 echo "developer start: ok"

@@ -13,7 +13,7 @@ mode=--headless
 case " $extra " in *" --windowed "*)
   mode=
   extra=$(echo "$extra" | sed 's/--windowed//')
-  export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy;;
+  export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy;;
 esac
 # shellcheck disable=SC2086
 "$game" $mode --script "$script" --data-dir "$data" $extra

@@ -10,7 +10,8 @@ set -eu
 game="$1"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+# Software drawing into the driver's own frame: no GL stack is loaded (it leaks at exit).
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 
 play() { "$game" --script - --data-dir "$data" >"$data/out" 2>&1 || { cat "$data/out"; exit 1; }; }
 setting() { sed -n "s/^ *\"$1\": \\([0-9]*\\).*/\\1/p" "$data/prefs.json"; }
