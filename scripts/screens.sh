@@ -176,6 +176,33 @@ wait 0.6
 screenshot 20_over_fail.png
 PLAY
 
+# The Back key's quit question, a locked level's rattling lock and an open level not built yet.
+play quit_and_locks --unlock-all <<'PLAY'
+open MainFrame
+idle
+back
+wait 0.2
+screenshot 23_quit_question.png
+tap dialogClose
+tap startBtn
+idle
+tap btnClose
+idle
+tap 6
+tap 6
+wait 0.3
+screenshot 24_coming_soon.png
+PLAY
+play locks <<'PLAY'
+tap startBtn
+idle
+tap btnClose
+idle
+tap cannot
+wait 0.1
+screenshot 25_lock_rattle.png
+PLAY
+
 if "$build/tests/fk_tests" --gtest_filter='*TipManagerDraw*:ShowNodeDraw*' >tips.log 2>&1; then
   for f in "$build"/tests/ui_draw/tip_*_640x1136.png; do
     cp "$f" "$out/21_$(basename "$f")"

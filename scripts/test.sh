@@ -7,4 +7,4 @@ preset="${1:-release}"
 scripts/setup-deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
-ctest --preset "$preset"
+ctest --preset "$preset" -j "$(nproc)"  # one test job per core

@@ -14,6 +14,8 @@
 #include "automation/explore_report.hpp"
 #include "automation/level_explorer.hpp"
 #include "automation/script_runner.hpp"
+#include "data/data_manage.hpp"
+#include "screens/frame_manager.hpp"
 #include "sdk/channel_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/javasim/desktop_java.hpp"
@@ -65,6 +67,13 @@ int Explore(engine::Engine& eng, const Options& options) {
   if (!options.endings.empty()) return CheckExpectedEndings(report, table, std::cout) ? 0 : 1;
   return report.Ok() ? 0 : 1;
 }
+
+// --open: the level is opened over the title once start-up has shown it.
+void OpenStartLevel(const std::string& level) {
+  FrameManager* frames = FrameManager::Instance();
+  if (!frames || !frames->OpenFrame(level, true))
+    engine::LogError("--open: no level frame '" + level + "' in the content; staying on the title");
+}
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -95,6 +104,7 @@ int RunApp(int argc, char** argv) {
   }
   engine::EngineConfig config;
   config.headless = options->headless || exploring;
+  config.virtualClock = !options->script.empty();
   config.width = options->width;
   config.height = options->height;
   config.assetsRoot = options->assets;
@@ -132,10 +142,13 @@ int RunApp(int argc, char** argv) {
     return 1;
   }
   engine::Templates::Instantiate(*scene, nullptr, eng.world());
+  const bool developerStart = !options->open.empty() || options->unlockAll;
+  if (developerStart) DataManage::Instance().SetDeveloperStart(options->unlockAll);
 
   if (exploring) return Explore(eng, *options);
   if (!options->script.empty()) {
     eng.Frame();  // the start-up's first frame opens the main frame
+    if (!options->open.empty()) OpenStartLevel(options->open);
     ScriptRunner runner(eng);
     int result = 0;
     if (options->script == "-") {
@@ -150,6 +163,10 @@ int RunApp(int argc, char** argv) {
     }
     if (!options->screenshot.empty() && !eng.SaveScreenshot(options->screenshot)) return 1;
     return result;
+  }
+  if (!options->open.empty()) {
+    eng.Frame();
+    OpenStartLevel(options->open);
   }
   eng.Run(options->frames);
   if (!options->screenshot.empty() && !eng.SaveScreenshot(options->screenshot)) return 1;

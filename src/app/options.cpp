@@ -27,12 +27,14 @@ const char* Usage() {
          "  --frames N          run N frames, then exit\n"
          "  --size WxH          drawing size in pixels of a headless run (default 640x1136)\n"
          "  --screenshot FILE   write the last drawn frame to FILE (PNG) at exit\n"
-         "  --script FILE       play a script of taps, drags and checks (- reads standard input)\n"
+         "  --script FILE       play a script of taps, drags and checks on the 60 Hz clock (- reads standard input)\n"
          "  --check-content     check every template, clip, sprite, sound, table and text; exit 1 on problems\n"
          "  --explore Level_N   try every sequence of moves in the level (headless); exit 1 on a dead end\n"
          "  --max-actions K     the explorer's longest sequence of moves (default 40)\n"
          "  --json FILE         write the explorer's full report to FILE\n"
          "  --endings FILE      check the explored level's endings against FILE's table; exit 1 on a difference\n"
+         "  --open Level_N      start in level N (windowed or headless); saves nothing it unlocks\n"
+         "  --unlock-all        open every level in the level select for this run; never saved\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --lang CODE         game language (ch, tw, jp, ko, en, ...) instead of the system's\n"
          "  --channel NAME      sales channel (appstore, googleplay, taptap, oppo, vivo, m4399, review)\n"
@@ -61,6 +63,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else if (a == "--check-content") o.checkContent = true;
+    else if (a == "--unlock-all") o.unlockAll = true;
+    else if (a == "--open") {
+      if (!value(o.open)) return std::nullopt;
+      long level = 0;
+      if (o.open.rfind("Level_", 0) != 0 || !ParseLong(o.open.substr(6), level) || level < 1 || level > 50) {
+        error = "--open needs a level frame, Level_1 to Level_50, not '" + o.open + "'";
+        return std::nullopt;
+      }
+    }
     else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseLong(v, o.frames) || o.frames < 0) {

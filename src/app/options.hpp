@@ -25,6 +25,8 @@ struct Options {
   int maxActions = 40;        // the explorer's longest sequence of moves
   std::string json;           // where the explorer writes its full report
   std::string endings;        // the table of endings the explored level must have
+  std::string open;           // "Level_N": start in that level (a developer's start)
+  bool unlockAll = false;     // every level open in the level select, for this run only
   int width = 640, height = 1136;  // headless drawing size
   bool help = false;
   bool version = false;

@@ -76,6 +76,7 @@ enum class AudioSoundType {
   huoche,
   katong_fei,
   ding,
+  goods_back,  // an item refused by the scene goes back to the bar
 };
 
 // Value 0 ("None") means no sound wherever a sound is optional.
@@ -116,4 +117,5 @@ ENGINE_ENUM_NAMES(AudioSoundType,
                  {"heshui", AudioSoundType::heshui}, {"jijiao", AudioSoundType::jijiao},
                  {"shaozi", AudioSoundType::shaozi}, {"yaohuang", AudioSoundType::yaohuang},
                  {"girl_ku", AudioSoundType::girl_ku}, {"huoche", AudioSoundType::huoche},
-                 {"katong_fei", AudioSoundType::katong_fei}, {"ding", AudioSoundType::ding});
+                 {"katong_fei", AudioSoundType::katong_fei}, {"ding", AudioSoundType::ding},
+                 {"goods_back", AudioSoundType::goods_back});

@@ -1,5 +1,5 @@
 // The localization table: a header naming every language the game selects, rows as long as the
-// header, keys once each, and every hint's texts in every language column.
+// header, keys once each, and every hint's texts and the menus' notices in every language column.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -9,6 +9,7 @@
 #include "data/lt_csv_loader.hpp"
 #include "data/lt_localization.hpp"
 #include "engine/core/resources.hpp"
+#include "menu/main_select_level_item.hpp"
 
 namespace {
 
@@ -43,6 +44,9 @@ class TextTableChecker {
     }
   }
 
+  // The notices the menus show by key.
+  void CheckNoticeTexts() { NeedText("the level select", MainSelectLevelItem::kComingSoonKey); }
+
   // The text hint of a level is the first hint's "t" + Id; each hint's page caption is its Id.
   void CheckHintTexts(const std::vector<LevelHint>& hints) {
     std::set<int> levelsWithText;
@@ -54,16 +58,16 @@ class TextTableChecker {
   }
 
  private:
-  void NeedText(const std::string& hint, const std::string& key) {
+  void NeedText(const std::string& who, const std::string& key) {
     const auto found = rows_.find(key);
     if (found == rows_.end()) {
-      report_.Add(file_, hint + " has no row '" + key + "'");
+      report_.Add(file_, who + " has no row '" + key + "'");
       return;
     }
     const LTCSVLoader::Record& record = *csv_.GetRecordAt(found->second);
     for (std::size_t column = 1; column < header_.size(); ++column)
       if (column >= record.size() || record[column].empty())
-        report_.Add(file_, hint + ": the text '" + key + "' is empty in column " + header_[column]);
+        report_.Add(file_, who + ": the text '" + key + "' is empty in column " + header_[column]);
   }
 
   const LTCSVLoader& csv_;
@@ -93,4 +97,5 @@ void CheckTexts(ContentContext& ctx) {
   checker.CheckHeader();
   checker.CheckRows();
   checker.CheckHintTexts(ctx.tables.hints);
+  checker.CheckNoticeTexts();
 }

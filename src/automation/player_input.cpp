@@ -29,12 +29,13 @@ engine::Vec2 WorldCentre(const engine::GameObject& o) {
   return o.rect().LocalToWorld().Apply(o.rect().rect().center());
 }
 
+}  // namespace
+
 engine::Vec2 ScreenCentre(const engine::GameObject& object) {
   const engine::Rect r = object.rect().rect();
   const engine::Canvas* canvas = engine::EventSystem::CanvasFor(object);
   return canvas ? canvas->LocalToScreen(object.rect(), r.center()) : engine::Vec2{};
 }
-}  // namespace
 
 void Frames(engine::Engine& engine, int count) {
   for (int i = 0; i < count; ++i) engine.Frame();

@@ -29,6 +29,8 @@ engine::GameObject* FindActiveDepthFirst(engine::GameObject* at, const std::stri
 // The first active object of that name in the desktop SDK's overlays, then in the shown frame
 // and its pop-ups.
 engine::GameObject* FindShown(const std::string& name);
+// Where the object's centre is on the screen, in drawing pixels.
+engine::Vec2 ScreenCentre(const engine::GameObject& object);
 
 // Where a tap on the object lands and what is on top there; the object takes the tap when the
 // top element is the object itself or inside it.

@@ -1,17 +1,25 @@
 #include "automation/script_runner.hpp"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "automation/player_input.hpp"
 
+#include "audio/audio_manager.hpp"
 #include "core/game_controller.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "data/data_manage.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/display.hpp"
+#include "engine/javasim/overlay_layer.hpp"
 #include "engine/ui/event_system.hpp"
 #include "levelplay/level_frame.hpp"
 #include "levelplay/menu_frame.hpp"
@@ -33,9 +41,10 @@ std::string Describe(const engine::GameObject* o) { return o ? "'" + o->path() +
 void ScriptRunner::AddPendingProbe(std::function<bool()> probe) { player_input::AddPendingProbe(std::move(probe)); }
 
 int ScriptRunner::Run(std::istream& script, std::ostream& out) {
-  // Nobody sees a headless run's frames except through `screenshot`, which draws on demand;
-  // skipping the software drawing of every other frame makes long waits cheap.
-  if (engine_.config().headless) engine_.world().SetDrawing(false);
+  // Nobody sees a headless run's frames except through `screenshot`, which draws on demand, and
+  // a window's frames go by faster than anyone could follow on the script's clock: skipping the
+  // drawing of every frame but the last of each command makes long waits cheap.
+  engine_.world().SetDrawing(false);
   std::string raw;
   for (int number = 1; std::getline(script, raw); ++number) {
     auto line = ParseScriptLine(number, raw);
@@ -46,6 +55,11 @@ int ScriptRunner::Run(std::istream& script, std::ostream& out) {
       return 1;
     }
     out << "ok " << number << " " << line->text << std::endl;
+    engine_.ShowNow();  // a window shows where the script has got to
+    if (engine_.app().QuitRequested()) {  // the player quit: the rest of the script is not played
+      out << "quit after line " << number << std::endl;
+      return 0;
+    }
   }
   return 0;
 }
@@ -55,10 +69,16 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream
   auto arity = [&](std::size_t n) { return a.size() == n; };
   if (line.verb == "open" && arity(1)) return Open(line);
   if (line.verb == "tap" && arity(1)) return Tap(line);
+  if (line.verb == "click" && arity(1)) return Click(line.args[0]);
   if (line.verb == "wait" && arity(1)) return Wait(line);
   if (line.verb == "idle" && arity(0)) return Idle();
   if (line.verb == "back" && arity(0)) return Back();
   if (line.verb == "screenshot" && arity(1)) return Screenshot(line);
+  if (line.verb == "resize" && arity(1)) return Resize(a[0]);
+  if (line.verb == "key" && arity(1)) return Key(a[0]);
+  if (line.verb == "expect" && a.size() == 2 && a[0] == "window") return ExpectWindow(a[1]);
+  if (line.verb == "expect" && a.size() == 2 && a[0] == "onscreen") return ExpectOnScreen(a[1]);
+  if (line.verb == "expect" && a.size() == 3 && (a[0] == "within" || a[0] == "apart")) return ExpectPlaced(a[0], a[1], a[2]);
   if (line.verb == "state" && arity(0)) {
     out << State() << std::endl;
     return {};
@@ -67,6 +87,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream
     return ExpectActive(a[1], a[0] == "active");
   if (line.verb == "use" && (arity(1) || arity(2))) return Drag(line, true, out);
   if (line.verb == "drop" && (arity(1) || arity(2))) return Drag(line, false, out);
+  if (line.verb == "refuse" && arity(2)) return Refuse(line);
   if (line.verb == "expect" && (a.size() == 2 || a.size() == 3) && a[0] == "item") return ExpectItem(line, true);
   if (line.verb == "expect" && a.size() == 2 && a[0] == "noitem") return ExpectItem(line, false);
   if (line.verb == "expect" && a.size() == 2 && a[0] == "over" && (a[1] == "pass" || a[1] == "fail"))
@@ -101,6 +122,33 @@ ScriptRunner::Outcome ScriptRunner::Tap(const ScriptLine& line) {
   return {};
 }
 
+// A left click as the system delivers it: mouse events in window points, which the game places
+// on its screen (past any bars, on any pixel density) as it does a player's.
+ScriptRunner::Outcome ScriptRunner::Click(const std::string& name) {
+  engine::GameObject* target = player_input::FindShown(name);
+  if (!target) return Fail("expected an active object '" + name + "' in the shown frame, found none");
+  engine::Display* display = engine_.display();
+  if (!display || !display->window()) return Fail("expected a window to click in, found a headless run");
+  const engine::Vec2 at = player_input::ScreenCentre(*target);
+  const SDL_FPoint density = display->pixelsPerPoint();
+  const SDL_Rect& screen = display->screenRect();
+  const int x = static_cast<int>(std::lround((at.x + screen.x) / density.x));
+  const int y = static_cast<int>(std::lround((at.y + screen.y) / density.y));
+  const Uint32 window = SDL_GetWindowID(display->window());
+  SDL_Event e{};
+  e.motion = {SDL_MOUSEMOTION, 0, window, 0, 0, x, y, 0, 0};
+  SDL_PushEvent(&e);
+  e = {};
+  e.button = {SDL_MOUSEBUTTONDOWN, 0, window, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, x, y};
+  SDL_PushEvent(&e);
+  Frames(1);
+  e.button.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  Frames(2);
+  return {};
+}
+
 ScriptRunner::Outcome ScriptRunner::Wait(const ScriptLine& line) {
   double seconds = -1;
   const std::string& s = line.args[0];
@@ -131,6 +179,126 @@ ScriptRunner::Outcome ScriptRunner::ExpectActive(const std::string& name, bool a
 ScriptRunner::Outcome ScriptRunner::Back() {
   engine::Input::Get().InjectKeyDown(engine::Key::Escape);
   Frames(1);
+  return {};
+}
+
+namespace {
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto whole = [](std::string_view t, int& out) {
+    auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return ec == std::errc() && ptr == t.data() + t.size() && out > 0 && out <= 8192;
+  };
+  return whole(std::string_view(text).substr(0, x), w) && whole(std::string_view(text).substr(x + 1), h);
+}
+}  // namespace
+
+// The window as a player drags it: the system resizes it and the game hears of it as of any resize.
+ScriptRunner::Outcome ScriptRunner::Resize(const std::string& size) {
+  int w = 0, h = 0;
+  if (!ParseSize(size, w, h)) return Fail("expected WIDTHxHEIGHT in window points, found '" + size + "'");
+  engine::Display* display = engine_.display();
+  if (!display || !display->window())
+    return Fail("expected a window to resize, found a headless run (play it without --headless)");
+  SDL_SetWindowSize(display->window(), w, h);
+  Frames(3);  // the resize events arrive, the canvases lay out again, the frame is drawn
+  return {};
+}
+
+// A key press through the system's event queue: "F11", "Alt+Enter" or "Escape".
+ScriptRunner::Outcome ScriptRunner::Key(const std::string& name) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  if (name == "F11") e.key.keysym.sym = SDLK_F11;
+  else if (name == "Alt+Enter") e.key.keysym = {SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, 0};
+  else if (name == "Escape") e.key.keysym.sym = SDLK_ESCAPE;
+  else return Fail("expected F11, Alt+Enter or Escape, found '" + name + "'");
+  if (engine_.display() && engine_.display()->window()) e.key.windowID = SDL_GetWindowID(engine_.display()->window());
+  if (SDL_PushEvent(&e) < 0) return Fail(std::string("expected the key to be queued, found ") + SDL_GetError());
+  Frames(3);
+  return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::ExpectWindow(const std::string& size) {
+  int w = 0, h = 0;
+  if (!ParseSize(size, w, h)) return Fail("expected WIDTHxHEIGHT in window points, found '" + size + "'");
+  engine::Display* display = engine_.display();
+  if (!display || !display->window()) return Fail("expected a window, found a headless run");
+  int foundW = 0, foundH = 0;
+  SDL_GetWindowSize(display->window(), &foundW, &foundH);
+  if (foundW != w || foundH != h)
+    return Fail("expected the window at " + size + ", found it at " + std::to_string(foundW) + "x" + std::to_string(foundH));
+  return {};
+}
+
+namespace {
+struct ScreenBox {
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  std::string Text() const {
+    return "(" + std::to_string(std::lround(left)) + ", " + std::to_string(std::lround(top)) + ")-(" +
+           std::to_string(std::lround(right)) + ", " + std::to_string(std::lround(bottom)) + ")";
+  }
+};
+constexpr float kLayoutSlack = 1.5f;  // rounding of the layout and of whole-pixel ad positions
+
+// The object's rectangle on the game's screen, in pixels from its top-left corner.
+std::optional<ScreenBox> BoxOnScreen(const engine::GameObject& object) {
+  const engine::Canvas* canvas = engine::EventSystem::CanvasFor(object);
+  if (!canvas) return std::nullopt;
+  const engine::Rect r = object.rect().rect();
+  ScreenBox box;
+  for (const engine::Vec2 corner : {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.width, r.y},
+                                    engine::Vec2{r.x, r.y + r.height}, engine::Vec2{r.x + r.width, r.y + r.height}}) {
+    const engine::Vec2 p = canvas->LocalToScreen(object.rect(), corner);
+    box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x), std::max(box.bottom, p.y)};
+  }
+  return box;
+}
+}  // namespace
+
+// The object's rectangle, in the window's pixels, lies inside the game's screen and so inside
+// the window: nothing of it is cut off or under a bar.
+ScriptRunner::Outcome ScriptRunner::ExpectOnScreen(const std::string& name) {
+  engine::GameObject* target = player_input::FindShown(name);
+  if (!target) return Fail("expected an active object '" + name + "' in the shown frame, found none");
+  engine::Display* display = engine_.display();
+  const std::optional<ScreenBox> found = BoxOnScreen(*target);
+  if (!found || !display) return Fail("expected '" + name + "' on a canvas on a display, found none");
+  const SDL_Rect& s = display->screenRect();
+  auto inWindow = [&](ScreenBox b) {
+    return ScreenBox{b.left + s.x, b.top + s.y, b.right + s.x, b.bottom + s.y};
+  };
+  if (found->left < -kLayoutSlack || found->top < -kLayoutSlack || found->right > s.w + kLayoutSlack ||
+      found->bottom > s.h + kLayoutSlack)
+    return Fail("expected '" + name + "' inside the game's screen " +
+                inWindow({0, 0, static_cast<float>(s.w), static_cast<float>(s.h)}).Text() + " of the " +
+                std::to_string(display->outputWidth()) + "x" + std::to_string(display->outputHeight()) +
+                " window, found it at " + inWindow(*found).Text());
+  return {};
+}
+
+// `within`: the first object's rectangle lies inside the second's; `apart`: the two rectangles
+// do not overlap. Either may be on the desktop SDK's overlay (its ads) or in the frame.
+ScriptRunner::Outcome ScriptRunner::ExpectPlaced(const std::string& how, const std::string& first,
+                                                 const std::string& second) {
+  engine::GameObject* a = player_input::FindShown(first);
+  engine::GameObject* b = player_input::FindShown(second);
+  if (!a || !b) return Fail("expected active objects '" + first + "' and '" + second + "', found " + (a ? "no '" + second + "'" : "no '" + first + "'"));
+  const std::optional<ScreenBox> boxA = BoxOnScreen(*a), boxB = BoxOnScreen(*b);
+  if (!boxA || !boxB) return Fail("expected both on a canvas, found one on none");
+  const ScreenBox& p = *boxA;
+  const ScreenBox& q = *boxB;
+  const std::string where = "'" + first + "' at " + p.Text() + " and '" + second + "' at " + q.Text();
+  if (how == "within") {
+    if (p.left < q.left - kLayoutSlack || p.top < q.top - kLayoutSlack || p.right > q.right + kLayoutSlack ||
+        p.bottom > q.bottom + kLayoutSlack)
+      return Fail("expected '" + first + "' inside '" + second + "', found " + where);
+  } else if (p.left < q.right - kLayoutSlack && q.left < p.right - kLayoutSlack && p.top < q.bottom - kLayoutSlack &&
+             q.top < p.bottom - kLayoutSlack) {
+    return Fail("expected '" + first + "' and '" + second + "' apart, found them overlapping: " + where);
+  }
   return {};
 }
 
@@ -176,9 +344,8 @@ ScriptRunner::Outcome ScriptRunner::ExpectItem(const ScriptLine& line, bool pres
 // to take the item; `drop` only says whether it did.
 ScriptRunner::Outcome ScriptRunner::Drag(const ScriptLine& line, bool mustTake, std::ostream& out) {
   const std::string& item = line.args[0];
-  MenuFrame* bar = MenuFrame::Instance();
-  MenuGoodsItem* slot = bar ? bar->FindGoods(item) : nullptr;
-  if (!slot || !slot->Data() || !slot->goods) return Fail("expected '" + item + "' in the bar, found none");
+  MenuGoodsItem* slot = SlotOf(item);
+  if (!slot) return Fail("expected '" + item + "' in the bar, found none");
   engine::GameObject* zone = nullptr;
   if (line.args.size() == 2) {
     zone = player_input::FindShown(line.args[1]);
@@ -196,6 +363,39 @@ ScriptRunner::Outcome ScriptRunner::Drag(const ScriptLine& line, bool mustTake, 
   }
   if (!armed) return Fail("expected '" + zoneName + "' to take '" + item + "', found the item not armed over it");
   return {};
+}
+
+// `refuse`: the same drag onto something that does not take the item, which goes back to its slot
+// with a short shake and the soft "goods_back" sound, and stays in the bar.
+ScriptRunner::Outcome ScriptRunner::Refuse(const ScriptLine& line) {
+  const std::string& item = line.args[0];
+  MenuGoodsItem* slot = SlotOf(item);
+  if (!slot) return Fail("expected '" + item + "' in the bar, found none");
+  engine::GameObject* place = player_input::FindShown(line.args[1]);
+  if (!place) return Fail("expected an active object '" + line.args[1] + "' in the shown frame, found none");
+  const engine::Vec3 rest = slot->goods->gameObject().rect().position();
+  if (!engine::Canvas::Main()) return Fail("expected a canvas, found none");
+  if (player_input::DragItemOnto(engine_, *slot, *place))
+    return Fail("expected '" + place->name() + "' to refuse '" + item + "', found it armed");
+  const engine::Vec3 shaken = slot->goods->gameObject().rect().position();
+  AudioManager* audio = AudioManager::Instance();
+  engine::GameObject* sound = audio && audio->tempAudioParent ? audio->tempAudioParent->Find("goods_back") : nullptr;
+  if (!sound || !sound->GetComponent<engine::AudioSource>() || !sound->GetComponent<engine::AudioSource>()->clip)
+    return Fail("expected the soft 'goods_back' sound on the refused drop, found none");
+  Frames(30);  // the shake settles within 0.3 s
+  const engine::Vec3 settled = slot->goods->gameObject().rect().position();
+  if (std::abs(shaken.x - rest.x) < 1e-4f || std::abs(shaken.y - rest.y) > 1e-4f)
+    return Fail("expected the picture to shake sideways in its slot, found it still");
+  if (std::abs(settled.x - rest.x) > 1e-4f || std::abs(settled.y - rest.y) > 1e-4f)
+    return Fail("expected the picture back at rest in its slot, found it off by (" + std::to_string(settled.x - rest.x) +
+                ", " + std::to_string(settled.y - rest.y) + ")");
+  return {};
+}
+
+MenuGoodsItem* ScriptRunner::SlotOf(const std::string& item) const {
+  MenuFrame* bar = MenuFrame::Instance();
+  MenuGoodsItem* slot = bar ? bar->FindGoods(item) : nullptr;
+  return slot && slot->Data() && slot->goods ? slot : nullptr;
 }
 
 ScriptRunner::Outcome ScriptRunner::ExpectOver(const std::string& result) {

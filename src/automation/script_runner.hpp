@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "automation/script_line.hpp"
@@ -13,6 +14,8 @@
 namespace engine {
 class Engine;
 }  // namespace engine
+
+class MenuGoodsItem;
 
 class ScriptRunner {
  public:
@@ -34,15 +37,24 @@ class ScriptRunner {
 
   Outcome Open(const ScriptLine& line);
   Outcome Tap(const ScriptLine& line);
+  Outcome Click(const std::string& name);
   Outcome Wait(const ScriptLine& line);
   Outcome Idle();
   Outcome ExpectActive(const std::string& name, bool active);
   Outcome Drag(const ScriptLine& line, bool mustTake, std::ostream& out);
+  Outcome Refuse(const ScriptLine& line);
+  // The bar slot holding the item, or null.
+  MenuGoodsItem* SlotOf(const std::string& item) const;
   Outcome ExpectItem(const ScriptLine& line, bool present);
   Outcome ExpectOver(const std::string& result);
   Outcome ExpectCollected(bool collected);
   Outcome Back();
   Outcome Screenshot(const ScriptLine& line);
+  Outcome Resize(const std::string& size);
+  Outcome Key(const std::string& name);
+  Outcome ExpectWindow(const std::string& size);
+  Outcome ExpectOnScreen(const std::string& name);
+  Outcome ExpectPlaced(const std::string& how, const std::string& first, const std::string& second);
   std::string State() const;
 
   void Frames(int count);

@@ -161,6 +161,15 @@ void DataManage::SetCurLevel(int level) {
   WriteCurLevel(level);
 }
 
+void DataManage::SetDeveloperStart(bool unlockAll) {
+  developerStart_ = true;
+  unlockAll_ = unlockAll;
+}
+
+bool DataManage::IsLevelOpen(int level) { return unlockAll_ || level <= GetCurLevel(); }
+
+bool DataManage::CountsForProgress(int level) { return !developerStart_ || level <= GetCurLevel(); }
+
 void DataManage::SetLevelData(const LevelData& select) {
   WriteSave(UtilPath::levelConfigPath(), levelList);
   if (MenuFrame* bar = MenuFrame::Instance()) bar->SetTiShiImage();  // the hint button's picture

@@ -35,6 +35,14 @@ class DataManage : public Singleton<DataManage> {
   int GetCurLevel();
   // Stores `level` unless it is lower than the stored one.
   void SetCurLevel(int level);
+  // A developer's start (--open, --unlock-all) for this run only: levels beyond the saved
+  // progress may be played, but passing them records nothing; with `unlockAll` the level select
+  // opens every level. Nothing of it is written to the saves.
+  void SetDeveloperStart(bool unlockAll);
+  // Whether the level select lets the player into the level.
+  bool IsLevelOpen(int level);
+  // Whether passing the level moves the saved progress on (always, outside a developer's start).
+  bool CountsForProgress(int level);
   // Saves levelList, refreshes the inventory's hint button, then tells onUpdataLevel.
   void SetLevelData(const LevelData& select);
   // Marks the first ending of `level` collected and saves the endings; nullptr (logged) when the
@@ -50,4 +58,7 @@ class DataManage : public Singleton<DataManage> {
   void LoadProgressTable(const std::string& shippedName, const std::string& savePath, std::vector<Record>& list);
   int RecoverCurLevel(const std::string& why);
   void WriteCurLevel(int level);
+
+  bool developerStart_ = false;
+  bool unlockAll_ = false;
 };

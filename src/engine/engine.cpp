@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
@@ -11,6 +12,7 @@
 #include "engine/platform/java_bridge.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/window_placement.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_renderer.hpp"
 
@@ -45,10 +47,8 @@ Engine::Engine(EngineConfig config)
     if (java::JavaBridge* bridge = java::JavaBridge::Current()) bridge->DeliverMessages();
     PumpPlatformEvents();
     Input::Get().BeginFrame();
-    if (Canvas* canvas = Canvas::Main(); canvas && display_)
-      if (canvas->screenSize().x != display_->width() || canvas->screenSize().y != display_->height())
-        canvas->Layout(display_->width(), display_->height());
-    if (display_) Canvas::SetDisplaySize(display_->width(), display_->height());
+    // A resized window (or full screen) gives the game a new screen: every canvas lays out for it.
+    if (display_) Canvas::LayoutAll(display_->width(), display_->height());
   });
   InstallTriggerContacts(world_);
   // Registered first, so every other drawing step draws over the cleared frame.
@@ -60,34 +60,45 @@ Engine::~Engine() {
   world_.FlushDestroys();
   audio_.Shutdown();
   canvasRenderer_.reset();  // canvas drawing: its textures go before the renderer
+  if (display_ && display_->window()) SaveWindowPlacement(*prefs_, display_->placement());
   if (display_) display_->Close();
   if (g_current == this) g_current = previous_;
 }
 
 Engine* Engine::Current() { return g_current; }
 
-std::string Engine::DefaultAssetsRoot() {
-  if (char* base = SDL_GetBasePath()) {
-    std::string root = std::string(base) + "assets";
-    SDL_free(base);
-    return root;
+namespace {
+// The folder `name` next to the executable (a build tree, an unpacked copy), else in the
+// installed data folder (an installed game keeps its executable apart from its data).
+// FK_INSTALLED_DATA_DIR is relative to the executable's folder.
+std::string BesideExecutableOrInstalled(const std::string& name) {
+  std::string base;
+  if (char* path = SDL_GetBasePath()) {
+    base = path;
+    SDL_free(path);
   }
-  return "assets";
+  const std::string beside = base + name;
+#ifdef FK_INSTALLED_DATA_DIR
+  std::error_code ignored;
+  if (!base.empty() && !std::filesystem::is_directory(beside, ignored)) {
+    const std::filesystem::path installed =
+        (std::filesystem::path(base) / FK_INSTALLED_DATA_DIR / name).lexically_normal();
+    if (std::filesystem::is_directory(installed, ignored)) return installed.string();
+  }
+#endif
+  return beside;
 }
+}  // namespace
 
-std::string Engine::GeneratedAssetsRoot() {
-  if (char* base = SDL_GetBasePath()) {
-    std::string root = std::string(base) + "generated";
-    SDL_free(base);
-    return root;
-  }
-  return "generated";
-}
+std::string Engine::DefaultAssetsRoot() { return BesideExecutableOrInstalled("assets"); }
+
+std::string Engine::GeneratedAssetsRoot() { return BesideExecutableOrInstalled("generated"); }
 
 bool Engine::Start(std::string& error) {
   display_ = std::make_unique<Display>();
   DisplayOptions options;
   options.headless = config_.headless;
+  if (!config_.headless) options.placement = LoadWindowPlacement(*prefs_);
   options.headlessWidth = config_.width;
   options.headlessHeight = config_.height;
   if (!display_->Open(options)) {
@@ -106,24 +117,43 @@ bool Engine::Start(std::string& error) {
 void Engine::PumpPlatformEvents() {
   if (!display_) return;
   SDL_Event e;
-  const Vec2 size{static_cast<float>(display_->width()), static_cast<float>(display_->height())};
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) app_.RequestQuit();
     display_->HandleEvent(e);
-    Input::Get().HandleEvent(e, size);
+    if (IsFullscreenToggle(e) && display_->ToggleFullscreen()) SaveWindowPlacement(*prefs_, display_->placement());
+    Input::Get().HandleEvent(e, PointerMapping());
   }
+}
+
+ScreenMapping Engine::PointerMapping() const {
+  engine::ScreenMapping m;
+  if (!display_) return m;
+  const SDL_FPoint density = display_->pixelsPerPoint();
+  const SDL_Rect& screen = display_->screenRect();
+  m.pixelsPerPoint = {density.x, density.y};
+  m.windowPoints = {display_->outputWidth() / density.x, display_->outputHeight() / density.y};
+  m.origin = {static_cast<float>(screen.x), static_cast<float>(screen.y)};
+  return m;
+}
+
+bool Engine::IsFullscreenToggle(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  const SDL_Keycode key = e.key.keysym.sym;
+  return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
 }
 
 void Engine::BeginDraw() {
   if (!display_) return;
   SDL_Renderer* r = display_->renderer();
   SDL_SetRenderTarget(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // letterbox colour around the canvas
+  display_->UseOutputViewport();
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);  // the bars around a letterboxed screen
   SDL_RenderClear(r);
+  display_->UseScreenViewport();
 }
 
 double Engine::MeasureFrameTime() {
-  if (config_.headless) return kVirtualFrameSeconds;
+  if (virtualClock()) return kVirtualFrameSeconds;
   const unsigned long long now = SDL_GetPerformanceCounter();
   const double seconds = static_cast<double>(now - lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
@@ -138,10 +168,10 @@ void Engine::Frame() {
       WritePng(pendingScreenshot_);
       pendingScreenshot_.clear();
     }
-    display_->Present();
+    if (world_.drawing()) display_->Present();  // nothing new to show otherwise
   }
   audio_.backend().Update(world_.time().realtimeSinceStartup());
-  if (!config_.headless && display_) {
+  if (!virtualClock() && display_) {
     // Pace to the target frame rate when the display does not (no vsync).
     const double target = 1.0 / std::max(1, app_.TargetFrameRate());
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
@@ -156,10 +186,12 @@ void Engine::Run(long maxFrames) {
 
 bool Engine::WritePng(const std::string& file) {
   SDL_Renderer* r = display_->renderer();
-  const int w = display_->width(), h = display_->height();
+  const int w = display_->outputWidth(), h = display_->outputHeight();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  display_->UseOutputViewport();  // the whole window, bars included
   bool ok = shot && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
             IMG_SavePNG(shot, file.c_str()) == 0;
+  display_->UseScreenViewport();
   if (!ok) LogError("cannot write screenshot '" + file + "': " + SDL_GetError());
   if (shot) SDL_FreeSurface(shot);
   return ok;
@@ -170,13 +202,19 @@ bool Engine::SaveScreenshot(const std::string& file) {
     LogError("cannot write screenshot '" + file + "': nothing is drawn");
     return false;
   }
-  if (display_->headless()) {
+  if (display_->headless() || !world_.drawing()) {
     if (!world_.drawing()) world_.DrawNow();
-    return WritePng(file);  // the surface keeps the last frame
+    return WritePng(file);  // the surface (or the window's back buffer) holds the frame just drawn
   }
   pendingScreenshot_ = file;
   Frame();
   return true;
+}
+
+void Engine::ShowNow() {
+  if (!display_ || display_->headless() || world_.drawing()) return;
+  world_.DrawNow();
+  display_->Present();
 }
 
 }  // namespace engine

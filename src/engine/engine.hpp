@@ -9,9 +9,12 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/ui/event_system.hpp"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -20,6 +23,9 @@ class Display;
 
 struct EngineConfig {
   bool headless = false;
+  // The fixed 60 Hz clock with no waiting between frames in a window too (scripted play), so a
+  // windowed script repeats exactly and runs as fast as a headless one. Headless runs always do.
+  bool virtualClock = false;
   int width = 640;  // headless drawing size in pixels
   int height = 1136;
   std::string assetsRoot;  // empty: "assets" next to the executable
@@ -56,9 +62,12 @@ class Engine {
   CanvasRenderer* canvasRenderer() { return canvasRenderer_.get(); }
   const EngineConfig& config() const { return config_; }
   bool headless() const { return config_.headless; }
+  bool virtualClock() const { return config_.headless || config_.virtualClock; }
   // Writes the last drawn frame as PNG; false (logged) when nothing was drawn or writing failed.
   // With a window the frame is read back while it is drawn, so this runs one more frame.
   bool SaveScreenshot(const std::string& file);
+  // Draws the current state and shows it in the window now (when drawing every frame is off).
+  void ShowNow();
 
   static std::string DefaultAssetsRoot();
   // Content made at build time ("generated" next to the executable), searched after the assets.
@@ -66,6 +75,10 @@ class Engine {
 
  private:
   void PumpPlatformEvents();
+  // Where window points land on the game's screen.
+  engine::ScreenMapping PointerMapping() const;
+  // F11 or Alt+Enter.
+  static bool IsFullscreenToggle(const SDL_Event& event);
   void BeginDraw();
   bool WritePng(const std::string& file);
   double MeasureFrameTime();

@@ -1,5 +1,6 @@
 #include "levelplay/menu_goods_item.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "audio/audio_manager.hpp"
@@ -90,6 +91,7 @@ void MenuGoodsItem::UseGoods() {
 }
 
 void MenuGoodsItem::OnBeginDrag(engine::PointerEventData& /*eventData*/) {
+  StopShake();  // the picture rests in its slot before it is lifted again
   if (goods) oldPos = goods->gameObject().rect().position();
 }
 
@@ -126,7 +128,39 @@ void MenuGoodsItem::OnEndDrag(engine::PointerEventData& /*eventData*/) {
       return;
     }
   }
+  const bool refused = isMove;  // lifted out of the bar, and no zone took it
   isMove = false;
+  ReturnPicture();
+  if (refused) RefuseDrop();
+}
+
+// The picture is back in its slot; a short shake and a soft sound tell the player the scene
+// did not take the item there.
+void MenuGoodsItem::RefuseDrop() {
+  if (!goods) return;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayTempSound(AudioSoundType::goods_back);
+  StopShake();
+  shake_ = StartCoroutine(Shake());
+}
+
+engine::Routine MenuGoodsItem::Shake() {
+  constexpr double kSeconds = 0.3;
+  constexpr float kWorldAmplitude = 0.08f;  // about 9 canvas units
+  constexpr double kSwings = 3;
+  for (double t = 0; t < kSeconds; t += gameObject().world().time().unscaledDeltaTime()) {
+    const double fade = 1 - t / kSeconds;
+    const float offset = static_cast<float>(kWorldAmplitude * fade * std::sin(2 * M_PI * kSwings * t / kSeconds));
+    if (goods) goods->gameObject().rect().SetPosition({oldPos.x + offset, oldPos.y, oldPos.z});
+    co_await engine::WaitForNextFrame{};
+  }
+  shake_ = 0;
+  ReturnPicture();
+}
+
+void MenuGoodsItem::StopShake() {
+  if (shake_ == 0) return;
+  StopCoroutine(shake_);
+  shake_ = 0;
   ReturnPicture();
 }
 

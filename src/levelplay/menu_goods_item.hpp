@@ -1,7 +1,8 @@
 #pragma once
 // One slot of the inventory bar. The player drags its picture (a MenuGoods) up out of the bar;
 // released over an armed use zone the item's sound plays, the level's UseGoods runs and one unit
-// is used up, released anywhere else the picture goes back.
+// is used up, released anywhere else the picture goes back (with a short shake and a soft
+// sound when it had been lifted out of the bar).
 
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/render/texture_cache.hpp"
 #include "engine/ui/image.hpp"
@@ -57,6 +59,10 @@ class MenuGoodsItem : public engine::Behaviour,
   void ShowIcon(engine::GameObject* target, const std::shared_ptr<engine::SpriteImage>& goodsIcon) const;
   void RefreshNum();
   void ReturnPicture();
+  void RefuseDrop();
+  engine::Routine Shake();
+  void StopShake();
 
   GoodsData* data_ = nullptr;
+  engine::CoroutineId shake_ = 0;
 };

@@ -38,11 +38,7 @@ void OverNode::Open() {
   ShowBtn(false);
   if (collect) collect->gameObject().SetActive(false);
   EXADSManager::HideBanner(EXADSManager::BannerAdsID);
-  if (AdsBox) {
-    const engine::Vec3 at = AdsBox->rect().position();
-    FrameManager* frames = FrameManager::Instance();
-    EXADSManager::ShowBanner(EXADSManager::RectAdsID, {at.x, at.y}, frames ? frames->mainCamera.get() : nullptr);
-  }
+  PlaceRectAd();
   if (resetBtn)
     UGUIEventListener::Get(resetBtn.get())->onClick = UGUIEventListener::VoidDelegate::Bind(this, [](engine::GameObject*) {
       if (FrameManager* frames = FrameManager::Instance()) frames->ResetFrame();
@@ -57,6 +53,19 @@ void OverNode::Open() {
   else engine::LogError("OverNode: no title tween; the buttons will not appear");
 }
 
+void OverNode::PlaceRectAd() {
+  if (!AdsBox) return;
+  const engine::Vec3 at = AdsBox->rect().position();
+  FrameManager* frames = FrameManager::Instance();
+  EXADSManager::ShowBanner(EXADSManager::RectAdsID, {at.x, at.y}, frames ? frames->mainCamera.get() : nullptr);
+  if (frames && frames->canvas) adPlacedFor_ = frames->canvas->screenSize();
+}
+
+void OverNode::LateUpdate() {
+  FrameManager* frames = FrameManager::Instance();
+  if (frames && frames->canvas && adPlacedFor_.x > 0 && frames->canvas->screenSize() != adPlacedFor_) PlaceRectAd();
+}
+
 void OverNode::OnTitleShown() {
   ShowBtn(true);
   if (GameController* controller = GameController::Instance()) controller->isInput = true;
@@ -66,7 +75,8 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
   isPass = pass;
   const int level = CurLevel();
   DataManage& data = DataManage::Instance();
-  if (isPass) {
+  // A level reached through a developer's start past the saved progress is played, not recorded.
+  if (isPass && data.CountsForProgress(level)) {
     data.SetCurLevel(level + 1);
     LevelData* record = nullptr;
     for (LevelData& d : data.levelList)
@@ -78,7 +88,7 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
       engine::LogError("OverNode: no level record for level " + std::to_string(level));
     }
   }
-  if (isCollect) {
+  if (isCollect && data.CountsForProgress(level)) {
     if (CollectData* entry = data.SetCollect()) {
       if (collect) {
         GameTool::SetImageSprite(collect.get(), UtilPath::collect + entry->IconPath, false);

@@ -2,7 +2,8 @@
 // The pop-up that ends every level. SetLevel records the result (a pass saves the level and moves
 // the saved progress on; a collected ending is unlocked), shows the pass or fail title and
 // picture and plays the title's opening tween. The buttons (restart, home, next after a pass)
-// appear, and the input gate opens, only when the tween's size channel ends.
+// appear, and the input gate opens, only when the tween's size channel ends. The rect ad sits on
+// the box "AdsBox" below them, placed again whenever the screen changes size.
 //
 //   auto* over = dynamic_cast<OverNode*>(NodeManager::OpenNode("OverNode", true, true));
 //   if (over) over->SetLevel(pass, pass ? "cg" : "sx", isCollect);
@@ -40,9 +41,13 @@ class OverNode : public Node {
 
  protected:
   void OnDestroy() override;
+  void LateUpdate() override;  // after the canvas has scaled itself for a new screen size
 
  private:
+  void PlaceRectAd();
   void OnTitleShown();
   static void GoHome();
   static int CurLevel();
+
+  engine::Vec2 adPlacedFor_{0, 0};  // the screen size the rect ad was placed for
 };

@@ -1,13 +1,17 @@
 #include "menu/main_select_level_item.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "core/util_path.hpp"
 #include "data/data_manage.hpp"
+#include "data/lt_localization.hpp"
+#include "engine/core/resources.hpp"
 #include "engine/ui/image.hpp"
 #include "levelplay/ugui_event_listener.hpp"
 #include "menu/main_select_panel.hpp"
 #include "screens/frame_manager.hpp"
+#include "screens/tip_manager.hpp"
 
 void MainSelectLevelItem::Describe(engine::TypeBuilder<MainSelectLevelItem>& t) {
   t.Field("levelText", &MainSelectLevelItem::levelText)
@@ -29,11 +33,16 @@ void MainSelectLevelItem::Init(const ::LevelData& level, MainSelectPanel* panel)
 }
 
 void MainSelectLevelItem::SetState() {
-  const bool locked = DataManage::Instance().GetCurLevel() < levelData.id;
+  const bool locked = !DataManage::Instance().IsLevelOpen(levelData.id);
   if (locked) {
     if (back)
       if (auto* image = back->GetComponent<engine::Image>()) image->raycastTarget = false;
-    if (cannot) cannot->SetActive(true);
+    if (cannot) {
+      cannot->SetActive(true);
+      // A tap on a lock rattles it: the level is there, just not open yet.
+      UGUIEventListener::Get(cannot.get())->onClick =
+          UGUIEventListener::VoidDelegate::Bind(this, [this](engine::GameObject*) { ShakeLock(); });
+    }
     return;
   }
   if (cannot) cannot->SetActive(false);
@@ -56,6 +65,33 @@ void MainSelectLevelItem::OnClickItem() {
     grid->SetCurLevelItem(this);
     return;
   }
-  if (FrameManager* frames = FrameManager::Instance())
-    frames->OpenFrame(UtilPath::frameLv + std::to_string(levelData.id), true, {});
+  const std::string name = UtilPath::frameLv + std::to_string(levelData.id);
+  if (!IsBuilt(name)) {  // open, but its kitchen is not in this version yet
+    if (TipManager* tips = TipManager::Instance()) tips->OpenTip(TipType::SimpleTip, LTLocalization::GetText(kComingSoonKey), 0);
+    return;
+  }
+  if (FrameManager* frames = FrameManager::Instance()) frames->OpenFrame(name, true, {});
+}
+
+bool MainSelectLevelItem::IsBuilt(const std::string& levelFrameName) {
+  return engine::Resources::ResolveFile("Prefabs/Frames/Levels/" + levelFrameName, {".json"}).has_value();
+}
+
+void MainSelectLevelItem::ShakeLock() {
+  if (!cannot) return;
+  if (lockShake_ != 0) StopCoroutine(lockShake_);
+  lockShake_ = StartCoroutine(RattleLock());
+}
+
+engine::Routine MainSelectLevelItem::RattleLock() {
+  constexpr double kSeconds = 0.35;
+  constexpr double kDegrees = 14;
+  constexpr double kSwings = 3;
+  for (double t = 0; t < kSeconds; t += gameObject().world().time().unscaledDeltaTime()) {
+    const double angle = kDegrees * (1 - t / kSeconds) * std::sin(2 * M_PI * kSwings * t / kSeconds);
+    if (cannot) cannot->rect().localEulerAngles = {0, 0, static_cast<float>(angle)};
+    co_await engine::WaitForNextFrame{};
+  }
+  if (cannot) cannot->rect().localEulerAngles = {};
+  lockShake_ = 0;
 }

@@ -1,10 +1,14 @@
 #pragma once
-// One level's button in the level select: its number, a lock cover while it is locked and a
-// badge once it has been passed.
+// One level's button in the level select: its number, a lock cover while it is locked (a tap
+// rattles the lock) and a badge once it has been passed. An open level whose kitchen is not in
+// this version says "Coming soon" instead of opening.
+
+#include <string>
 
 #include "data/level_data.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/routine.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/text.hpp"
 
@@ -13,6 +17,8 @@ class MainSelectPanel;
 class MainSelectLevelItem : public engine::Behaviour {
  public:
   static constexpr float kSelectedScale = 1.1f;
+  // The localization key of the notice for a level that is open but not built yet.
+  static constexpr const char* kComingSoonKey = "comingSoon";
 
   engine::Ref<engine::Text> levelText;
   engine::Ref<engine::GameObject> back;  // background and tap target
@@ -28,7 +34,13 @@ class MainSelectLevelItem : public engine::Behaviour {
   void SetState();
   void SelectItem(bool isOn);
   void OnClickItem();
+  void ShakeLock();
+  // Whether the level's frame is in the content.
+  static bool IsBuilt(const std::string& levelFrameName);
 
  private:
+  engine::Routine RattleLock();
+
   ::LevelData levelData;
+  engine::CoroutineId lockShake_ = 0;
 };

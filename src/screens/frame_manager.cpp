@@ -41,6 +41,11 @@ void FrameManager::Init() {
     canvasScale = screen.y / ref.y;
   }
   canvas->Layout(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  scaledFor_ = screen;
+}
+
+void FrameManager::Update() {
+  if (canvas && scaledFor_.x > 0 && canvas->screenSize() != scaledFor_) Init();
 }
 
 Frame* FrameManager::CreateFrame(const std::string& frameName, bool isLevel) {

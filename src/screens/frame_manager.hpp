@@ -1,7 +1,8 @@
 #pragma once
 // Shows one frame at a time under the canvas: builds the new frame from its template, then
 // destroys the frames shown before (with every pop-up attached to them), and sets how the
-// canvas scales to the screen.
+// canvas scales to the screen (again whenever the screen changes size: a desktop window can be
+// resized at any time, a phone's screen cannot).
 
 #include <string>
 
@@ -42,6 +43,7 @@ class FrameManager : public engine::Behaviour {
 
  protected:
   void OnDestroy() override;
+  void Update() override;
 
  private:
   Frame* CreateFrame(const std::string& frameName, bool isLevel);
@@ -50,4 +52,5 @@ class FrameManager : public engine::Behaviour {
   static inline engine::Ref<FrameManager> instance;
   engine::Ref<Frame> currentFrame_;
   engine::Ref<Frame> mainFrame_;
+  engine::Vec2 scaledFor_{0, 0};  // the screen size Init last chose the scaling for
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/display.hpp"
 #include "engine/render/render_texture.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/raw_image.hpp"
@@ -142,8 +143,13 @@ TEST_P(UiDrawCanvasSizes, CanvasesFollowTheFrameSize) {
   corner->rect().anchorMin = corner->rect().anchorMax = corner->rect().pivot = {1, 0};
 
   const auto frame = eng.Frame();
-  const int w = GetParam().width, h = GetParam().height;
+  // A frame of another shape than the reference holds a letterboxed screen: the canvases fill
+  // that, and the frame read back is that screen.
+  const SDL_Rect screen = engine::FitGameScreen(GetParam().width, GetParam().height);
+  const int w = screen.w, h = screen.h;
   EXPECT_EQ(second->GetComponent<engine::Canvas>()->screenSize(), (Vec2{float(w), float(h)}));
+  EXPECT_EQ(frame.width, w);
+  EXPECT_EQ(frame.height, h);
   EXPECT_TRUE(render_test::ColorNear(frame, 0, 0, Hex(0x0000ff)));
   EXPECT_TRUE(render_test::ColorNear(frame, 0, h - 1, Hex(0x0000ff)));
   EXPECT_TRUE(render_test::ColorNear(frame, w - 1, h - 1, Hex(0xff0000)));

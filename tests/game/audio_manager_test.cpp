@@ -195,18 +195,20 @@ TEST_F(AudioManagerTest, ShowPlayAudioPlaysEachTimeItsObjectIsActivated) {
   EXPECT_TRUE(source->isPlaying());
 }
 
-TEST(AudioManagerSoundType, SeventyNamesNumberedInOrderAndConvertibleBothWays) {
+// The game's seventy sounds, then the refused drop's "goods_back" added after them.
+TEST(AudioManagerSoundType, NamesNumberedInOrderAndConvertibleBothWays) {
   const auto entries = engine::EnumTraits<AudioSoundType>::entries();
-  ASSERT_EQ(entries.size(), 70u);
-  EXPECT_EQ(MiscUtils::GetEnumCount<AudioSoundType>(), 70);
+  ASSERT_EQ(entries.size(), 71u);
+  EXPECT_EQ(MiscUtils::GetEnumCount<AudioSoundType>(), 71);
   std::set<std::string_view> names;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     EXPECT_EQ(static_cast<std::size_t>(entries[i].value), i) << entries[i].name;
     names.insert(entries[i].name);
   }
-  EXPECT_EQ(names.size(), 70u) << "names are unique";
+  EXPECT_EQ(names.size(), 71u) << "names are unique";
   for (const auto& [name, number] : {std::pair{"None", 0}, {"bg", 1}, {"goods_get", 4}, {"xiaopang_huaixiao", 18},
-                                     {"delete", 33}, {"gandong", 42}, {"katong_fei", 68}, {"ding", 69}}) {
+                                     {"delete", 33}, {"gandong", 42}, {"katong_fei", 68}, {"ding", 69},
+                                     {"goods_back", 70}}) {
     EXPECT_EQ(engine::EnumName(static_cast<AudioSoundType>(number)), name);
     EXPECT_EQ(engine::EnumFromName<AudioSoundType>(name), static_cast<AudioSoundType>(number));
   }

@@ -81,7 +81,8 @@ std::map<std::string, std::string> CleanFixture() {
       "# hint texts\n"
       "KEY,CN,EN,JP,KR\n"
       "t1,看看锅,Look at the pot,鍋を見て,냄비를 보세요\n"
-      "1,盖上盖子,\"Lid on, then wait\",ふたをして,뚜껑을 덮으세요\n";
+      "1,盖上盖子,\"Lid on, then wait\",ふたをして,뚜껑을 덮으세요\n"
+      "comingSoon,敬请期待！,Coming soon!,近日公開！,곧 만나요!\n";
   f["assets/Prefabs/Frames/Levels/Level_97.json"] = R"({
     "name": "Level_97",
     "components": [{"type": "Level_97", "lidImage": "Back/lid"}],
@@ -300,6 +301,8 @@ const BrokenContent kBrokenContent[] = {
      "Config/Localizedtest.csv", "hint 1 (level 97): the text '1' is empty in column EN"},
     {"HintTextRowMissing", [](auto& f) { f.Replace(kTexts, "t1,", "x1,"); }, "Config/Localizedtest.csv",
      "hint 1 (level 97) has no row 't1'"},
+    {"NoticeTextRowMissing", [](auto& f) { f.Replace(kTexts, "comingSoon,", "comingLater,"); },
+     "Config/Localizedtest.csv", "the level select has no row 'comingSoon'"},
     {"TextRowShorterThanHeader", [](auto& f) { f.Replace(kTexts, ",냄비를 보세요", ""); }, "Config/Localizedtest.csv",
      "row 't1' has 4 cells, the header 5"},
     {"TextRowLongerThanHeader", [](auto& f) { f.Replace(kTexts, "\"Lid on, then wait\"", "Lid on, then wait"); },

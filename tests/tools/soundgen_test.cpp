@@ -177,7 +177,7 @@ TEST(SoundGenRecipes, ShippedRecipesCoverEverySoundCleanly) {
     names.insert(r.name);
     EXPECT_FALSE(r.description.empty()) << r.name;
   }
-  EXPECT_EQ(names.size(), 69u);
+  EXPECT_EQ(names.size(), 70u);  // every sound but "None"
   for (const char* music : {"bg", "gandong"}) {
     auto it = std::find_if(book.recipes.begin(), book.recipes.end(), [&](const auto& r) { return r.name == music; });
     ASSERT_NE(it, book.recipes.end()) << music;

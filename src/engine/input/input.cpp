@@ -34,34 +34,36 @@ void Input::BeginFrame() {
   }
 }
 
-void Input::HandleEvent(const SDL_Event& event, Vec2 screen) {
+void Input::HandleEvent(const SDL_Event& event, const ScreenMapping& mapping) {
+  auto at = [&](int x, int y) { return mapping.ToScreen({static_cast<float>(x), static_cast<float>(y)}); };
+  auto touch = [&](float x, float y) { return mapping.ToScreen({x * mapping.windowPoints.x, y * mapping.windowPoints.y}); };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-        InjectPointerDown({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        InjectPointerDown(at(event.button.x, event.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-        InjectPointerUp({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        InjectPointerUp(at(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID)
-        InjectPointerMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        InjectPointerMove(at(event.motion.x, event.motion.y));
       break;
     case SDL_FINGERDOWN:
       if (touchFinger_ < 0) {  // multi-touch off: only the first finger counts
         touchFinger_ = static_cast<long>(event.tfinger.fingerId);
-        InjectPointerDown({event.tfinger.x * screen.x, event.tfinger.y * screen.y});
+        InjectPointerDown(touch(event.tfinger.x, event.tfinger.y));
       }
       break;
     case SDL_FINGERMOTION:
       if (static_cast<long>(event.tfinger.fingerId) == touchFinger_)
-        InjectPointerMove({event.tfinger.x * screen.x, event.tfinger.y * screen.y});
+        InjectPointerMove(touch(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (static_cast<long>(event.tfinger.fingerId) == touchFinger_) {
         touchFinger_ = -1;
-        InjectPointerUp({event.tfinger.x * screen.x, event.tfinger.y * screen.y});
+        InjectPointerUp(touch(event.tfinger.x, event.tfinger.y));
       }
       break;
     case SDL_KEYDOWN:

@@ -14,6 +14,18 @@ namespace engine {
 
 enum class Key { Escape };
 
+// Where the game's screen sits in the window: window point p is screen pixel
+// p * pixelsPerPoint - origin (the screen may be letterboxed, the window dense); touch positions
+// come as fractions of the window's size in points.
+struct ScreenMapping {
+  Vec2 windowPoints{640, 1136};
+  Vec2 pixelsPerPoint{1, 1};
+  Vec2 origin{0, 0};
+  Vec2 ToScreen(Vec2 windowPoint) const {
+    return {windowPoint.x * pixelsPerPoint.x - origin.x, windowPoint.y * pixelsPerPoint.y - origin.y};
+  }
+};
+
 class Input {
  public:
   static Input& Get();
@@ -30,8 +42,8 @@ class Input {
   void InjectPointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
   void InjectPointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
   void InjectKeyDown(Key) { queue_.push_back({Kind::Escape, position_}); }
-  // Mouse buttons, first-touch events (normalised positions scaled by the screen size) and keys.
-  void HandleEvent(const SDL_Event& event, Vec2 screenSize);
+  // Mouse buttons, first-touch events and keys, placed on the game's screen by `mapping`.
+  void HandleEvent(const SDL_Event& event, const ScreenMapping& mapping);
   bool hasPendingEvents() const { return !queue_.empty(); }
 
   // Called by the frame loop before anything reads the state.

@@ -1,17 +1,48 @@
 #include "engine/javasim/ads_object.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object_inl.hpp"
 #include "engine/core/world.hpp"
 #include "engine/javasim/full_screen_ad.hpp"
 #include "engine/javasim/overlay_layer.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine::javasim {
 namespace {
 constexpr const char* kIdSignature = "(Ljava/lang/String;)V";
-constexpr Color kStrip{0.21f, 0.59f, 0.91f, 0.96f};  // #3596e8
+constexpr Color kFrame{0.36f, 0.38f, 0.42f, 1};    // #5c616b
+constexpr Color kPanel{0.93f, 0.94f, 0.95f, 1};    // #edeff2
+constexpr Color kBadge{0.98f, 0.76f, 0.18f, 1};    // #fac22e
+constexpr Color kInk{0.30f, 0.32f, 0.36f, 1};      // #4d525c
+constexpr float kFrameWidth = 4;
+
+// A test ad as ad networks show one: a framed grey panel with an "Ad" badge in its corner and
+// what the unit is in the middle. It fills exactly the size the game reserved for it.
+GameObject* MakePlaceholder(const std::string& id, const std::string& kind, Vec2 size) {
+  GameObject* strip = AddBox(OverlayCanvas(), "adStrip_" + id, {}, size, kFrame, false);
+  GameObject* panel = AddCover(strip, "adPanel", kPanel);
+  panel->rect().SetOffsetMin({kFrameWidth, kFrameWidth});
+  panel->rect().SetOffsetMax({-kFrameWidth, -kFrameWidth});
+  panel->GetComponent<Image>()->raycastTarget = false;
+  GameObject* badge = AddBox(panel, "adBadge", {}, {52, 30}, kBadge, false);
+  badge->rect().anchorMin = badge->rect().anchorMax = badge->rect().pivot = {0, 1};
+  badge->rect().anchoredPosition = {6, -6};
+  AddLabel(badge, "adBadgeLabel", {}, {52, 30}, "Ad", 22, kInk);
+  const std::string what = "Test ad · " + (id == kind ? id : kind + " · " + id);
+  AddLabel(strip, "adStripLabel", {}, {size.x - 120, size.y - 2 * kFrameWidth}, what,
+           std::min(28, static_cast<int>(size.y / 3)), kInk);
+  return strip;
+}
+
+// A strip is moved wholly onto the screen: a real ad view is never drawn outside its window.
+Vec2 KeepOnScreen(Vec2 centre, Vec2 size) {
+  const Vec2 topLeft = OverlayPointFromScreen({0, 0});  // the canvas's half size, y up
+  const float halfW = std::max(0.0f, -topLeft.x - size.x / 2), halfH = std::max(0.0f, topLeft.y - size.y / 2);
+  return {std::clamp(centre.x, -halfW, halfW), std::clamp(centre.y, -halfH, halfH)};
+}
 
 // Where a strip sits when the game has not placed it: banners along the top (the bottom belongs
 // to the inventory bar), the rect ad in the middle.
@@ -175,15 +206,12 @@ void AdsObject::SyncStrip(const std::string& id, Unit& unit) {
   const Vec2 size = unit.pixelSize ? Vec2{unit.pixelSize->x / pixelsPerUnit, unit.pixelSize->y / pixelsPerUnit}
                                    : unit.shape->size;
   if (!unit.overlay) {
-    GameObject* strip = AddBox(OverlayCanvas(), "adStrip_" + id, {}, size, kStrip, false);
-    const std::string kind = AdKindName(unit.shape->kind);
-    AddLabel(strip, "adStripLabel", {}, size, "Ad · " + (id == kind ? id : kind + " · " + id), 28);
-    strip->SetAsFirstSibling();  // under any full-screen ad or dialog
-    unit.overlay = strip;
+    unit.overlay = MakePlaceholder(id, AdKindName(unit.shape->kind), size);
+    unit.overlay->SetAsFirstSibling();  // under any full-screen ad or dialog
   }
   unit.overlay->rect().sizeDelta = size;
   unit.overlay->rect().anchoredPosition =
-      unit.centre ? OverlayPointFromScreen(*unit.centre) : UsualCentre(unit.shape->kind, size);
+      KeepOnScreen(unit.centre ? OverlayPointFromScreen(*unit.centre) : UsualCentre(unit.shape->kind, size), size);
 }
 
 void AdsObject::Frame() {

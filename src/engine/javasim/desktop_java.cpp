@@ -8,6 +8,7 @@
 #include "engine/javasim/main_thread_queue.hpp"
 #include "engine/javasim/native_dialogs.hpp"
 #include "engine/javasim/overlay_layer.hpp"
+#include "engine/javasim/quit_question.hpp"
 #include "engine/javasim/sim_class.hpp"
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/log.hpp"
@@ -37,7 +38,8 @@ DesktopJava::DesktopJava(DesktopJavaOptions options)
       mainThread_(std::make_shared<MainThreadQueue>()),
       dialogs_(std::make_unique<NativeDialogs>(mainThread_, [this](const std::string& method, const std::string& id) {
         SendMessage("OVDialogManager", method, id);
-      })) {
+      })),
+      quitQuestion_(std::make_unique<QuitQuestion>(*dialogs_)) {
   AddPluginSdk();
   AddPlayer();
   AddDialogManager();
@@ -76,8 +78,8 @@ void DesktopJava::AddPluginSdk() {
     return java::ObjectRef(other);
   });
   sdk->Static("GetChannelName", [this](const java::Args&) -> java::Value { return options_.channel; });
-  sdk->Static("ExiteGame", [](const java::Args&) -> java::Value {
-    if (AppServices* app = AppServices::Current()) app->RequestQuit();
+  sdk->Static("ExiteGame", [this](const java::Args&) -> java::Value {
+    quitQuestion_->AskOrCancel();
     return {};
   });
   classes_.push_back(sdk);

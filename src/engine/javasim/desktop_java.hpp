@@ -4,7 +4,8 @@
 // uses. Classes:
 //   com.orvek.ovpluginsdk.OVPluginSDK: InitAds(config, scale, listener) -> ads object (null when
 //     ads are off), InitAnalysis(config) -> analytics object, InitOtherSDK(config) -> other-SDK
-//     object (CustomMethod(sdk, method) only logs), GetChannelName(), ExiteGame() (quits).
+//     object (CustomMethod(sdk, method) only logs), GetChannelName(), ExiteGame() (asks whether to quit; again
+//     while asking: cancels).
 //   com.brindlepot.engine.Player: static field currentActivity.
 //   com.velkan.ovnative.dialog.OVDialogManager: OVShowDialog(title, msg), OVShowDialogClose(title,
 //     msg, close), OVShowDialogOK(title, msg, ok, close) -> id; OVDissmissDialog(id).
@@ -25,6 +26,7 @@ class AdsObject;
 class ClockedWorker;
 class MainThreadQueue;
 class NativeDialogs;
+class QuitQuestion;
 class SimClass;
 
 struct DesktopJavaOptions {
@@ -56,6 +58,7 @@ class DesktopJava : public java::JavaBridge {
   std::shared_ptr<ClockedWorker> worker_;
   std::shared_ptr<MainThreadQueue> mainThread_;
   std::unique_ptr<NativeDialogs> dialogs_;
+  std::unique_ptr<QuitQuestion> quitQuestion_;
   std::vector<std::shared_ptr<SimClass>> classes_;
   std::vector<std::weak_ptr<AdsObject>> ads_;
 };

@@ -37,7 +37,16 @@ GameObject* OverlayCanvas(bool create) {
 }
 
 void KeepOverlayOnTop() {
-  if (GameObject* o = OverlayCanvas(false)) o->SetAsLastSibling();
+  GameObject* o = OverlayCanvas(false);
+  if (!o) return;
+  o->SetAsLastSibling();
+  // The game scales its canvas anew when the window changes shape; ours follows.
+  Canvas* canvas = CanvasOf(o);
+  const Canvas* main = Canvas::Main();
+  if (canvas && main && main != canvas && canvas->matchWidthOrHeight != main->matchWidthOrHeight) {
+    canvas->matchWidthOrHeight = main->matchWidthOrHeight;
+    canvas->Layout(static_cast<int>(main->screenSize().x), static_cast<int>(main->screenSize().y));
+  }
 }
 
 Vec2 OverlayPointFromScreen(Vec2 screen) {

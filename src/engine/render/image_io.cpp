@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/render/image_io.hpp"
 
 #include <SDL2/SDL_image.h>
@@ -56,8 +57,15 @@ void RgbaImage::Set(int x, int y, SDL_Color color) {
 std::optional<RgbaImage> ReadRenderedPixels(SDL_Renderer* renderer) {
   int width = 0, height = 0;
   SDL_Texture* target = renderer ? SDL_GetRenderTarget(renderer) : nullptr;
+  // The window's frame is read where the game draws (its screen, without the bars).
+  SDL_Rect viewport{0, 0, 0, 0};
+  if (renderer && !target) SDL_RenderGetViewport(renderer, &viewport);
   const int sized = target ? SDL_QueryTexture(target, nullptr, nullptr, &width, &height)
                            : (renderer ? SDL_GetRendererOutputSize(renderer, &width, &height) : -1);
+  if (sized == 0 && viewport.w > 0 && viewport.h > 0) {
+    width = std::min(width, viewport.w);
+    height = std::min(height, viewport.h);
+  }
   if (sized != 0 || width <= 0 || height <= 0) {
     LogError(std::string("cannot read the drawn frame: ") + (renderer ? SDL_GetError() : "no renderer"));
     return std::nullopt;

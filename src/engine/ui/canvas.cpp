@@ -34,6 +34,13 @@ void Canvas::SetDisplaySize(int width, int height) {
   g_displayHeight = height;
 }
 
+void Canvas::LayoutAll(int width, int height) {
+  SetDisplaySize(width, height);
+  const Vec2 size{static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+  for (Canvas* canvas : std::vector<Canvas*>(Live()))
+    if (canvas->screen_ != size) canvas->Layout(width, height);
+}
+
 void Canvas::OnDestroy() { std::erase(Live(), this); }
 
 Canvas* Canvas::Main() { return Live().empty() ? nullptr : Live().front(); }

@@ -26,6 +26,9 @@ class Canvas : public Behaviour {
   static Canvas* Main();
   // The size new canvases lay out for until the display reports one (the engine sets it).
   static void SetDisplaySize(int width, int height);
+  // The display's new size for every canvas alive (each lays out again when its size changed)
+  // and for the canvases made from now on.
+  static void LayoutAll(int width, int height);
 
   // Sizes the canvas rectangle for a screen of this many pixels.
   void Layout(int screenWidth, int screenHeight);

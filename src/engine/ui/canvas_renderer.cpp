@@ -109,8 +109,11 @@ TextRenderer* CanvasRenderer::textRenderer() {
 
 void CanvasRenderer::Draw() {
   if (!renderer_) return;
-  int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return;
+  // The canvases fill the viewport: the game's screen inside the window's bars.
+  SDL_Rect viewport{0, 0, 0, 0};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  const int width = viewport.w, height = viewport.h;
+  if (width <= 0 || height <= 0) return;
   ClipStack clip(renderer_);
   CanvasWalk walk{renderer_, textRenderer(), clip, {}, Vec2{static_cast<float>(width), static_cast<float>(height)}};
   for (const auto& root : world_.roots()) walk.Visit(*root, {});
