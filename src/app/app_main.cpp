@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options.hpp"
+#include "app/stats_report.hpp"
 #include "automation/content_check.hpp"
 #include "automation/script_runner.hpp"
 #include "sdk/channel_manager.hpp"
@@ -17,7 +18,18 @@
 
 namespace app {
 
+namespace {
+// Prints the statistics when the run ends, whichever way it returns.
+struct StatsAtExit {
+  engine::Engine* engine = nullptr;
+  ~StatsAtExit() {
+    if (engine) PrintStats(stderr, *engine);
+  }
+};
+}  // namespace
+
 int RunApp(int argc, char** argv) {
+  const auto started = engine::FrameStats::Clock::now();
   std::string error;
   const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
@@ -54,6 +66,13 @@ int RunApp(int argc, char** argv) {
   if (!eng.Start(error)) {
     std::fprintf(stderr, "fifty-kitchens: cannot open a window (%s); run with --headless\n", error.c_str());
     return 1;
+  }
+  StatsAtExit stats;
+  if (options->stats) {
+    eng.SetCollectingStats(true);
+    eng.SetDrawEveryFrame(true);  // the figures are of real frames, also in a script
+    eng.stats().SetStart(started);
+    stats.engine = &eng;
   }
   // The phone's Java side, played in-process.
   engine::javasim::DesktopJava java({*engine::javasim::ParseAdsMode(options->ads), options->channel});

@@ -28,6 +28,8 @@ const char* Usage() {
          "  --size WxH          drawing size in pixels of a headless run (default 640x1136)\n"
          "  --screenshot FILE   write the last drawn frame to FILE (PNG) at exit\n"
          "  --script FILE       play a script of taps, drags and checks (- reads standard input)\n"
+         "  --stats             at exit, print frame times (update and draw), time to the first frame,\n"
+         "                      peak memory and textures; every frame is drawn, scripts included\n"
          "  --check-content     check every template, clip, sprite, sound, table and text; exit 1 on problems\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
          "  --lang CODE         game language (ch, tw, jp, ko, en, ...) instead of the system's\n"
@@ -56,6 +58,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
     else if (a == "--check-content") o.checkContent = true;
+    else if (a == "--stats") o.stats = true;
     else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseLong(v, o.frames) || o.frames < 0) {

@@ -19,6 +19,7 @@ struct Options {
   std::string screenshot;
   std::string script;  // a play script, or "-" for standard input
   bool checkContent = false;  // check the content and exit
+  bool stats = false;  // print frame times, start-up time, memory and textures at exit
   int width = 640, height = 1136;  // headless drawing size
   bool help = false;
   bool version = false;

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
@@ -53,6 +55,7 @@ Engine::Engine(EngineConfig config)
   InstallTriggerContacts(world_);
   // Registered first, so every other drawing step draws over the cleared frame.
   world_.AddSystem(FramePhase::Draw, [this] { BeginDraw(); });
+  world_.SetDrawGate([this](bool drawingOn) { return ShouldDraw(drawingOn); });
 }
 
 Engine::~Engine() {
@@ -109,6 +112,8 @@ void Engine::PumpPlatformEvents() {
   const Vec2 size{static_cast<float>(display_->width()), static_cast<float>(display_->height())};
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) app_.RequestQuit();
+    // Shown, exposed, resized ...: what is on screen may need drawing again.
+    if (e.type == SDL_WINDOWEVENT) RequestRedraw();
     display_->HandleEvent(e);
     Input::Get().HandleEvent(e, size);
   }
@@ -130,24 +135,46 @@ double Engine::MeasureFrameTime() {
   return seconds;
 }
 
+bool Engine::ShouldDraw(bool drawingOn) {
+  if (drawEveryFrame_) return true;
+  if (!drawingOn) return false;
+  if (!canvasRenderer_) return true;
+  const std::uint64_t signature = canvasRenderer_->Signature();
+  const bool changed = signature != lastSignature_ || std::exchange(redrawRequested_, false);
+  lastSignature_ = signature;
+  return changed;
+}
+
 void Engine::Frame() {
+  const auto start = FrameStats::Clock::now();
   const double dt = MeasureFrameTime();
   world_.RunFrame(dt);
-  if (display_) {
+  const bool drawn = world_.lastFrameDrawn();
+  double drawSeconds = world_.lastDrawSeconds();
+  if (display_ && drawn) {
     if (!pendingScreenshot_.empty()) {
       WritePng(pendingScreenshot_);
       pendingScreenshot_.clear();
     }
+    const auto presentStart = FrameStats::Clock::now();
     display_->Present();
+    drawSeconds += std::chrono::duration<double>(FrameStats::Clock::now() - presentStart).count();
   }
   audio_.backend().Update(world_.time().realtimeSinceStartup());
-  if (!config_.headless && display_) {
-    // Pace to the target frame rate when the display does not (no vsync).
-    const double target = 1.0 / std::max(1, app_.TargetFrameRate());
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+  if (collectingStats_) {
+    const double total = std::chrono::duration<double>(FrameStats::Clock::now() - start).count();
+    stats_.Add(total - drawSeconds, drawn ? std::optional<double>(drawSeconds) : std::nullopt);
   }
+  if (!config_.headless && display_) WaitForNextFrame();
+}
+
+void Engine::WaitForNextFrame() {
+  // Pace to the target frame rate when the display does not (no vsync, or nothing presented),
+  // waking early for input so that a tap is handled at once.
+  const double target = 1.0 / std::max(1, app_.TargetFrameRate());
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent < target) SDL_WaitEventTimeout(nullptr, static_cast<int>((target - spent) * 1000));
 }
 
 void Engine::Run(long maxFrames) {
@@ -171,9 +198,13 @@ bool Engine::SaveScreenshot(const std::string& file) {
     return false;
   }
   if (display_->headless()) {
-    if (!world_.drawing()) world_.DrawNow();
+    if (!world_.drawing()) {
+      world_.DrawNow();
+      RequestRedraw();  // what was drawn now is not what the frames compare with
+    }
     return WritePng(file);  // the surface keeps the last frame
   }
+  RequestRedraw();
   pendingScreenshot_ = file;
   Frame();
   return true;

@@ -3,11 +3,13 @@
 // the display and sound. Headless runs use a fixed 60 Hz virtual clock for game and real
 // time alike, so they repeat exactly.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/frame_stats.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/preferences.hpp"
@@ -42,8 +44,17 @@ class Engine {
   // False, with a one-line reason, when no window can be opened.
   bool Start(std::string& error);
   // One frame: input, world, drawing, sound bookkeeping; paces to the target frame rate in a
-  // window.
+  // window. A frame that would look like the last one drawn is neither drawn nor presented, and
+  // a window then sleeps until the next frame is due or an event arrives.
   void Frame();
+  // The next frame is drawn even if nothing on the canvases changed (a resized or exposed
+  // window, a screenshot).
+  void RequestRedraw() { redrawRequested_ = true; }
+  // Draws every frame, unchanged or not, even where drawing is off (for timing the drawing).
+  void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  // Frame times of every frame so far, kept once switched on.
+  void SetCollectingStats(bool on) { collectingStats_ = on; }
+  FrameStats& stats() { return stats_; }
   // Frames until quit is requested, or `maxFrames` frames when it is 0 or more.
   void Run(long maxFrames = -1);
 
@@ -69,6 +80,8 @@ class Engine {
   void BeginDraw();
   bool WritePng(const std::string& file);
   double MeasureFrameTime();
+  bool ShouldDraw(bool drawingOn);
+  void WaitForNextFrame();
 
   EngineConfig config_;
   AppServices app_;
@@ -80,6 +93,11 @@ class Engine {
   std::unique_ptr<CanvasRenderer> canvasRenderer_;
   std::string pendingScreenshot_;
   unsigned long long lastCounter_ = 0;
+  bool redrawRequested_ = true;
+  bool drawEveryFrame_ = false;
+  std::uint64_t lastSignature_ = 0;
+  bool collectingStats_ = false;
+  FrameStats stats_;
   Engine* previous_ = nullptr;
 };
 
