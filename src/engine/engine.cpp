@@ -13,6 +13,7 @@
 #include "engine/platform/java_bridge.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/sprite_disk_cache.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_renderer.hpp"
 
@@ -99,6 +100,7 @@ bool Engine::Start(std::string& error) {
     return false;
   }
   Canvas::SetDisplaySize(display_->width(), display_->height());
+  SpriteDiskCache::SetFolder(app_.CacheFolder().empty() ? std::string() : app_.CacheFolder() + "/sprites");
   // Canvas drawing: registers its step in FramePhase::Draw, after BeginDraw's clear.
   canvasRenderer_ = std::make_unique<CanvasRenderer>(world_, display_->renderer());
   audio_.Init(config_.headless);

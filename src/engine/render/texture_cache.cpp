@@ -9,6 +9,7 @@
 
 #include "engine/platform/log.hpp"
 #include "engine/render/picture_size.hpp"
+#include "engine/render/sprite_disk_cache.hpp"
 
 namespace engine {
 namespace {
@@ -164,7 +165,11 @@ float SpriteImage::StepFor(SDL_Renderer* renderer, float scale) const {
 
 SDL_Surface* SpriteImage::Rasterise(float step) const {
   if (!isVector_) return Decode(bytes_, false, 0, 0);
-  return Decode(bytes_, true, int(std::ceil(width_ * step)), int(std::ceil(height_ * step)));
+  const int width = int(std::ceil(width_ * step)), height = int(std::ceil(height_ * step));
+  if (SDL_Surface* kept = SpriteDiskCache::Load(bytes_, width, height)) return kept;
+  SDL_Surface* surface = Decode(bytes_, true, width, height);
+  if (surface) SpriteDiskCache::Store(bytes_, surface);
+  return surface;
 }
 
 SDL_Texture* SpriteImage::TextureFor(SDL_Renderer* renderer, float scale) {
