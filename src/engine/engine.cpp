@@ -65,6 +65,7 @@ Engine::~Engine() {
   audio_.Shutdown();
   canvasRenderer_.reset();  // canvas drawing: its textures go before the renderer
   if (display_) display_->Close();
+  if (display_) SpriteDiskCache::SetFolder({});  // this engine's folder may be gone after it
   if (g_current == this) g_current = previous_;
 }
 
@@ -142,7 +143,8 @@ bool Engine::ShouldDraw(bool drawingOn) {
   if (!drawingOn) return false;
   if (!canvasRenderer_) return true;
   const std::uint64_t signature = canvasRenderer_->Signature();
-  const bool changed = signature != lastSignature_ || std::exchange(redrawRequested_, false);
+  const bool requested = std::exchange(redrawRequested_, false);
+  const bool changed = requested || signature != lastSignature_;
   lastSignature_ = signature;
   return changed;
 }
