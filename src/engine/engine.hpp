@@ -13,6 +13,7 @@
 #include "engine/core/world.hpp"
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/sprite_preparer.hpp"
 #include "engine/ui/event_system.hpp"
 
 namespace engine {
@@ -55,6 +56,8 @@ class Engine {
   // Frame times of every frame so far, kept once switched on.
   void SetCollectingStats(bool on) { collectingStats_ = on; }
   FrameStats& stats() { return stats_; }
+  // Rasterises sprites expected soon on a worker thread (see SpritePreparer).
+  SpritePreparer& spritePreparer() { return spritePreparer_; }
   // Frames until quit is requested, or `maxFrames` frames when it is 0 or more.
   void Run(long maxFrames = -1);
 
@@ -98,6 +101,7 @@ class Engine {
   std::uint64_t lastSignature_ = 0;
   bool collectingStats_ = false;
   FrameStats stats_;
+  SpritePreparer spritePreparer_;
   Engine* previous_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "levelplay/ugui_event_listener.hpp"
 #include "menu/main_frame.hpp"
 #include "screens/frame_manager.hpp"
+#include "screens/level_preparation.hpp"
 #include "sdk/ex_ads_manager.hpp"
 #include "screens/tip_manager.hpp"
 #include "ui/game_tool.hpp"
@@ -66,6 +67,8 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
   isPass = pass;
   const int level = CurLevel();
   DataManage& data = DataManage::Instance();
+  GameController* controller = GameController::Instance();
+  if (isPass && controller && level < controller->maxLevel) PrepareLevel(level + 1);  // for the next button
   if (isPass) {
     data.SetCurLevel(level + 1);
     LevelData* record = nullptr;

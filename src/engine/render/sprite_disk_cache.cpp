@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 
 #include "engine/render/draw_signature.hpp"
 
@@ -80,6 +81,12 @@ SDL_Surface* SpriteDiskCache::Load(std::string_view source, int width, int heigh
   return surface;
 }
 
+bool SpriteDiskCache::Has(std::string_view source, int width, int height) {
+  const std::string dir = folder();
+  std::error_code error;
+  return !dir.empty() && std::filesystem::exists(FileFor(dir, source, width, height), error);
+}
+
 bool SpriteDiskCache::Store(std::string_view source, SDL_Surface* pixels) {
   const std::string dir = folder();
   if (dir.empty() || !pixels || pixels->format->BytesPerPixel != 4) return false;
@@ -88,7 +95,7 @@ bool SpriteDiskCache::Store(std::string_view source, SDL_Surface* pixels) {
   const std::string file = FileFor(dir, source, pixels->w, pixels->h);
   // Written aside and renamed into place, so a reader never sees half a file.
   const std::string partial = file + "." + std::to_string(getpid()) + "-" +
-                              std::to_string(reinterpret_cast<std::uintptr_t>(&error)) + ".part";
+                              std::to_string(std::hash<std::thread::id>()(std::this_thread::get_id())) + ".part";
   std::FILE* out = std::fopen(partial.c_str(), "wb");
   if (!out) return false;
   const Header header{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]}, kVersion, std::uint32_t(pixels->w),

@@ -20,6 +20,8 @@ class SpriteDiskCache {
 
   // The pixels stored for these bytes at this size, or null. The caller frees the surface.
   static SDL_Surface* Load(std::string_view source, int width, int height);
+  // Whether a file for these bytes at this size is there (not whether it is whole).
+  static bool Has(std::string_view source, int width, int height);
   // Keeps a copy of `pixels`, rasterised from `source`; false when it cannot be written.
   static bool Store(std::string_view source, SDL_Surface* pixels);
 };

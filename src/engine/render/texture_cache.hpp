@@ -32,6 +32,7 @@ class SpriteImage {
   int width() const { return width_; }  // natural size, in the file's pixels
   int height() const { return height_; }
   bool isVector() const { return isVector_; }
+  const std::string& bytes() const { return bytes_; }  // the file's
 
   // A texture for drawing at `scale` output pixels per natural pixel; bitmaps have just one.
   // Null (logged once per size) when it cannot be made.
