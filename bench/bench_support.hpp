@@ -3,6 +3,7 @@
 // resident memory, and drawing every frame so that frame times are of real frames.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -37,6 +38,14 @@ inline void ReportPercentiles(benchmark::State& state, std::vector<double> sampl
   state.counters[prefix + "p50_ms"] = rank(0.5);
   state.counters[prefix + "p99_ms"] = rank(0.99);
   state.counters[prefix + "max_ms"] = samples.back() * 1e3;
+}
+
+// The calling thread's processor time: unlike the wall clock, it does not grow when other
+// programs take the processor.
+inline double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The process's resident memory now, in megabytes.

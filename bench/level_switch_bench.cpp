@@ -50,17 +50,20 @@ void BM_OpenLevelFromAnother(benchmark::State& state) {
     // Once each, so templates, sprites and first-run pop-ups are out of the way.
     frames->OpenFrame(to, true);
     eng->Frame();
-    std::vector<double> samples;
+    std::vector<double> samples, cpu;
     for (auto _ : state) {
       frames->OpenFrame(from, true);
       eng->Frame();
       const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = bench::ThreadCpuSeconds();
       frames->OpenFrame(to, true);
       eng->Frame();
       samples.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      cpu.push_back(bench::ThreadCpuSeconds() - cpuStart);
       state.SetIterationTime(samples.back());
     }
     bench::ReportPercentiles(state, samples);
+    bench::ReportPercentiles(state, cpu, "cpu_");
     state.SetLabel(from + " -> " + to);
   }
   eng.reset();

@@ -71,7 +71,7 @@ void BM_FirstVisitOfLevel(benchmark::State& state) {
   const bool fresh = state.range(1) != 0;
   const auto data = std::filesystem::temp_directory_path() / ("fk-first-visit-bench-" + std::to_string(level));
   std::filesystem::remove_all(data);
-  std::vector<double> samples;
+  std::vector<double> samples, cpu;
   for (auto _ : state) {
     if (fresh) std::filesystem::remove_all(data);
     std::string error;
@@ -85,12 +85,15 @@ void BM_FirstVisitOfLevel(benchmark::State& state) {
       break;
     }
     const auto start = Clock::now();
+    const double cpuStart = bench::ThreadCpuSeconds();
     FrameManager::Instance()->OpenFrame(bench::LevelName(level), true);
     eng->Frame();
     samples.push_back(Since(start));
+    cpu.push_back(bench::ThreadCpuSeconds() - cpuStart);
     state.SetIterationTime(samples.back());
   }
   bench::ReportPercentiles(state, samples);
+  bench::ReportPercentiles(state, cpu, "cpu_");
   state.SetLabel(fresh ? "fresh" : "again");
   std::filesystem::remove_all(data);
 }
@@ -115,8 +118,13 @@ void BM_PlayLevelFrames(benchmark::State& state) {
     if (line.rfind("screenshot", 0) != 0) script += line + "\n";
   const auto data = std::filesystem::temp_directory_path() / ("fk-play-bench-" + std::to_string(level));
   std::filesystem::remove_all(data);
-  std::vector<double> frames;
+  std::vector<double> frames, cpu;
   for (auto _ : state) {
+    // Saves from the run before would change the level (no guide the second time); the
+    // rasterised sprites ("cache") stay, as they do for a player.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(data, ignored))
+      if (entry.path().filename() != "cache") std::filesystem::remove_all(entry.path(), ignored);
     std::string error;
     auto eng = BootHeadlessGame(data, error);
     if (!eng) {
@@ -125,14 +133,17 @@ void BM_PlayLevelFrames(benchmark::State& state) {
     }
     bench::DrawEveryFrame(*eng);
     std::optional<Clock::time_point> frameStart;
-    double played = 0;
+    double cpuStart = 0, played = 0;
     eng->world().AddSystem(engine::FramePhase::Input, [&] {
       const auto now = Clock::now();
+      const double cpuNow = bench::ThreadCpuSeconds();
       if (frameStart) {
         frames.push_back(std::chrono::duration<double>(now - *frameStart).count());
+        cpu.push_back(cpuNow - cpuStart);
         played += frames.back();
       }
       frameStart = now;
+      cpuStart = cpuNow;
       eng->world().SetDrawing(true);  // the script turns drawing off between its screenshots
     });
     std::istringstream lines(script);
@@ -145,6 +156,7 @@ void BM_PlayLevelFrames(benchmark::State& state) {
     state.SetIterationTime(played);
   }
   bench::ReportPercentiles(state, frames, "frame_");
+  bench::ReportPercentiles(state, cpu, "frame_cpu_");
   state.counters["frames"] = static_cast<double>(frames.size());
   std::filesystem::remove_all(data);
 }
@@ -163,18 +175,26 @@ void BM_MemoryAfterEveryLevel(benchmark::State& state) {
       break;
     }
     int visited = 0;
-    double afterFirst = 0;
+    double afterFirst = 0, texturesAfterFirst = 0;
     for (int level = 1; level <= bench::kLevelCount; ++level) {
       if (!bench::LevelBuilt(level)) continue;
       FrameManager::Instance()->OpenFrame(bench::LevelName(level), true);
       for (int frame = 0; frame < 10; ++frame) eng->Frame();
-      if (++visited == 1) afterFirst = bench::ResidentMegabytes();
+      if (++visited == 1) {
+        afterFirst = bench::ResidentMegabytes();
+        texturesAfterFirst = bench::SpriteTextureMegabytes().value_or(0);
+      }
     }
     const double after = bench::ResidentMegabytes();
     state.counters["levels"] = visited;
     state.counters["rss_MB"] = after;
     state.counters["per_level_MB"] = visited > 1 ? (after - afterFirst) / (visited - 1) : 0;
-    if (const auto textures = bench::SpriteTextureMegabytes()) state.counters["sprite_textures_MB"] = *textures;
+    if (const auto textures = bench::SpriteTextureMegabytes()) {
+      state.counters["sprite_textures_MB"] = *textures;
+      // What a level adds besides sprite textures (which the budget bounds): what fifty grow by.
+      state.counters["per_level_besides_textures_MB"] =
+          visited > 1 ? ((after - *textures) - (afterFirst - texturesAfterFirst)) / (visited - 1) : 0;
+    }
   }
   std::filesystem::remove_all(data);
 }

@@ -15,9 +15,9 @@ namespace engine {
 namespace {
 constexpr float kScaleSteps[] = {1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f};
 constexpr int kLargestTextureSide = 4096;  // when the renderer does not say
-// About three levels' sprites at the reference size, so going back and forth between levels
-// does not rasterise them again.
-constexpr std::size_t kDefaultTextureBudget = 40u << 20;
+// The title's and bar's sprites and those of about four levels at the reference size, so going
+// back and forth between levels does not make their textures again.
+constexpr std::size_t kDefaultTextureBudget = 32u << 20;
 
 // Main thread only, like the textures themselves.
 struct TextureKeeping {
