@@ -71,6 +71,13 @@ void BM_FirstVisitOfLevel(benchmark::State& state) {
   const bool fresh = state.range(1) != 0;
   const auto data = std::filesystem::temp_directory_path() / ("fk-first-visit-bench-" + std::to_string(level));
   std::filesystem::remove_all(data);
+  if (!fresh) {  // the visit before, in an earlier run
+    std::string error;
+    if (auto eng = BootHeadlessGame(data, error)) {
+      FrameManager::Instance()->OpenFrame(bench::LevelName(level), true);
+      eng->Frame();
+    }
+  }
   std::vector<double> samples, cpu;
   for (auto _ : state) {
     if (fresh) std::filesystem::remove_all(data);
@@ -104,7 +111,8 @@ BENCHMARK(BM_FirstVisitOfLevel)
     ->Iterations(8);
 
 // The level played through by its passing script with every frame drawn; each frame's time.
-// Screenshots are left out (they are not frames a player sees).
+// Screenshots are left out (they are not frames a player sees). The first iteration plays
+// without a disk cache of rasterised sprites, the second with the one the first left.
 void BM_PlayLevelFrames(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   const std::string scriptFile = FK_TEST_DIR "/scripts/level_" + std::to_string(level) + "_pass.play";
