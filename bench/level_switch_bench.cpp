@@ -3,11 +3,13 @@
 // is half a 60 Hz frame (8 ms). The level we leave is opened outside the timed part.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "../tests/game/headless_game.hpp"
+#include "bench_support.hpp"
 #include "engine/core/object_template.hpp"
 #include "screens/frame_manager.hpp"
 
@@ -48,22 +50,28 @@ void BM_OpenLevelFromAnother(benchmark::State& state) {
     // Once each, so templates, sprites and first-run pop-ups are out of the way.
     frames->OpenFrame(to, true);
     eng->Frame();
+    std::vector<double> samples, cpu;
     for (auto _ : state) {
-      state.PauseTiming();
       frames->OpenFrame(from, true);
       eng->Frame();
-      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
+      const double cpuStart = bench::ThreadCpuSeconds();
       frames->OpenFrame(to, true);
       eng->Frame();
+      samples.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      cpu.push_back(bench::ThreadCpuSeconds() - cpuStart);
+      state.SetIterationTime(samples.back());
     }
+    bench::ReportPercentiles(state, samples);
+    bench::ReportPercentiles(state, cpu, "cpu_");
     state.SetLabel(from + " -> " + to);
   }
   eng.reset();
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_OpenLevelFromAnother)->DenseRange(1, kLevelCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLevelFromAnother)->DenseRange(1, kLevelCount)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The same level left open and only drawn: what of a switch is the frame itself.
+// The same level left open and drawn again every frame: what of a switch is the frame itself.
 void BM_DrawOpenLevel(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   const auto data = std::filesystem::temp_directory_path() / ("fk-level-draw-bench-" + std::to_string(level));
@@ -78,6 +86,7 @@ void BM_DrawOpenLevel(benchmark::State& state) {
   } else {
     FrameManager::Instance()->OpenFrame(LevelName(level), true);
     eng->Frame();
+    bench::DrawEveryFrame(*eng);
     for (auto _ : state) eng->Frame();
   }
   eng.reset();

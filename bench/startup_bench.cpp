@@ -1,41 +1,43 @@
-// From nothing to the first drawn frame of the main frame, headless, and switching frames.
+// From nothing to the first drawn frame of the main frame, headless and in-process (the
+// process's own start is in BM_ColdStartToFirstFrame), and switching frames.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/object_template.hpp"
-#include "engine/engine.hpp"
+#include "../tests/game/headless_game.hpp"
 #include "menu/main_frame.hpp"
 #include "screens/frame_manager.hpp"
 
 namespace {
 
-// The game as the executable boots it: engine, start scene (the game controller's start-up
-// order, tables and saves included) and one drawn frame. Null, with the reason, on failure.
+// The game as the executable boots it, with its generated pictures: engine, start scene (the
+// game controller's start-up order, tables and saves included) and one drawn frame. Null, with
+// the reason, on failure.
 std::unique_ptr<engine::Engine> BootGame(const std::filesystem::path& data, benchmark::State& state) {
-  engine::EngineConfig config;
-  config.headless = true;
-  config.assetsRoot = FK_ASSETS_DIR;
-  config.dataDir = data.string();
-  auto eng = std::make_unique<engine::Engine>(config);
   std::string error;
-  if (!eng->Start(error)) {
-    state.SkipWithError(error.c_str());
-    return nullptr;
-  }
-  engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
-  eng->Frame();
+  auto eng = BootHeadlessGame(data, error);
+  if (!eng) state.SkipWithError(error.c_str());
   return eng;
 }
 
+// Arg 1: a fresh data folder each time (no rasterised sprites kept from before); 0: the same.
 void BM_StartupToFirstMainFrame(benchmark::State& state) {
+  const bool fresh = state.range(0) != 0;
   const auto data = std::filesystem::temp_directory_path() / "fk-startup-bench";
-  for (auto _ : state)
+  std::filesystem::remove_all(data);
+  for (auto _ : state) {
+    if (fresh) {
+      state.PauseTiming();
+      std::filesystem::remove_all(data);
+      state.ResumeTiming();
+    }
     if (!BootGame(data, state)) break;
+  }
+  state.SetLabel(fresh ? "fresh" : "again");
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_StartupToFirstMainFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstMainFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Replacing the shown frame with a freshly built one and drawing it.
 void BM_SwitchFrameAndDraw(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/options.hpp"
+#include "app/stats_report.hpp"
 #include "automation/content_check.hpp"
 #include "automation/explore_report.hpp"
 #include "automation/level_explorer.hpp"
@@ -76,7 +77,18 @@ void OpenStartLevel(const std::string& level) {
 }
 }  // namespace
 
+namespace {
+// Prints the statistics when the run ends, whichever way it returns.
+struct StatsAtExit {
+  engine::Engine* engine = nullptr;
+  ~StatsAtExit() {
+    if (engine) PrintStats(stderr, *engine);
+  }
+};
+}  // namespace
+
 int RunApp(int argc, char** argv) {
+  const auto started = engine::FrameStats::Clock::now();
   std::string error;
   const auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
@@ -123,6 +135,13 @@ int RunApp(int argc, char** argv) {
   if (!eng.Start(error)) {
     std::fprintf(stderr, "fifty-kitchens: cannot open a window (%s); run with --headless\n", error.c_str());
     return 1;
+  }
+  StatsAtExit stats;
+  if (options->stats) {
+    eng.SetCollectingStats(true);
+    eng.SetDrawEveryFrame(true);  // the figures are of real frames, also in a script
+    eng.stats().SetStart(started);
+    stats.engine = &eng;
   }
   // The phone's Java side, played in-process.
   // An exploration plays without ads unless asked, so that no advert covers the level.

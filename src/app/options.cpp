@@ -28,6 +28,9 @@ const char* Usage() {
          "  --size WxH          drawing size in pixels of a headless run (default 640x1136)\n"
          "  --screenshot FILE   write the last drawn frame to FILE (PNG) at exit\n"
          "  --script FILE       play a script of taps, drags and checks on the 60 Hz clock (- reads standard input)\n"
+         "  --script FILE       play a script of taps, drags and checks (- reads standard input)\n"
+         "  --stats             at exit, print frame times (update and draw), time to the first frame,\n"
+         "                      peak memory and textures; every frame is drawn, scripts included\n"
          "  --check-content     check every template, clip, sprite, sound, table and text; exit 1 on problems\n"
          "  --explore Level_N   try every sequence of moves in the level (headless); exit 1 on a dead end\n"
          "  --max-actions K     the explorer's longest sequence of moves (default 40)\n"
@@ -72,6 +75,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
     }
+    else if (a == "--stats") o.stats = true;
     else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       if (!ParseLong(v, o.frames) || o.frames < 0) {

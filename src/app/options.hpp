@@ -27,6 +27,7 @@ struct Options {
   std::string endings;        // the table of endings the explored level must have
   std::string open;           // "Level_N": start in that level (a developer's start)
   bool unlockAll = false;     // every level open in the level select, for this run only
+  bool stats = false;  // print frame times, start-up time, memory and textures at exit
   int width = 640, height = 1136;  // headless drawing size
   bool help = false;
   bool version = false;

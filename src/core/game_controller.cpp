@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/texture_cache.hpp"
 #include "menu/main_frame.hpp"
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
@@ -89,6 +90,10 @@ void GameController::OnAwake() {
     app->SetMultiTouch(false);
   }
   DataManage::Instance().Init();
+  // The title, the bar, the pop-ups and their worded buttons come back in every level: their
+  // textures stay when a level's are released.
+  engine::SpriteImage::KeepTexturesUnder("Sprites/Com/");
+  engine::SpriteImage::KeepTexturesUnder("Sprites/Langs/");
   Orvek::OVSchedule::SP = std::make_unique<Orvek::OVSchedule>();
   Orvek::OVEventManager::SP = std::make_unique<Orvek::OVEventManager>();
   engine::Engine* eng = engine::Engine::Current();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <chrono>
+#include <utility>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
@@ -13,6 +15,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/window_placement.hpp"
+#include "engine/render/sprite_disk_cache.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_renderer.hpp"
 
@@ -53,6 +56,7 @@ Engine::Engine(EngineConfig config)
   InstallTriggerContacts(world_);
   // Registered first, so every other drawing step draws over the cleared frame.
   world_.AddSystem(FramePhase::Draw, [this] { BeginDraw(); });
+  world_.SetDrawGate([this](bool drawingOn) { return ShouldDraw(drawingOn); });
 }
 
 Engine::~Engine() {
@@ -62,6 +66,7 @@ Engine::~Engine() {
   canvasRenderer_.reset();  // canvas drawing: its textures go before the renderer
   if (display_ && display_->window()) SaveWindowPlacement(*prefs_, display_->placement());
   if (display_) display_->Close();
+  if (display_) SpriteDiskCache::SetFolder({});  // this engine's folder may be gone after it
   if (g_current == this) g_current = previous_;
 }
 
@@ -107,6 +112,7 @@ bool Engine::Start(std::string& error) {
     return false;
   }
   Canvas::SetDisplaySize(display_->width(), display_->height());
+  SpriteDiskCache::SetFolder(app_.CacheFolder().empty() ? std::string() : app_.CacheFolder() + "/sprites");
   // Canvas drawing: registers its step in FramePhase::Draw, after BeginDraw's clear.
   canvasRenderer_ = std::make_unique<CanvasRenderer>(world_, display_->renderer());
   audio_.Init(config_.headless);
@@ -119,6 +125,8 @@ void Engine::PumpPlatformEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) app_.RequestQuit();
+    // Shown, exposed, resized ...: what is on screen may need drawing again.
+    if (e.type == SDL_WINDOWEVENT) RequestRedraw();
     display_->HandleEvent(e);
     if (IsFullscreenToggle(e) && display_->ToggleFullscreen()) SaveWindowPlacement(*prefs_, display_->placement());
     Input::Get().HandleEvent(e, PointerMapping());
@@ -160,24 +168,47 @@ double Engine::MeasureFrameTime() {
   return seconds;
 }
 
+bool Engine::ShouldDraw(bool drawingOn) {
+  if (drawEveryFrame_) return true;
+  if (!drawingOn) return false;
+  if (!canvasRenderer_) return true;
+  const std::uint64_t signature = canvasRenderer_->Signature();
+  const bool requested = std::exchange(redrawRequested_, false);
+  const bool changed = requested || signature != lastSignature_;
+  lastSignature_ = signature;
+  return changed;
+}
+
 void Engine::Frame() {
+  const auto start = FrameStats::Clock::now();
   const double dt = MeasureFrameTime();
   world_.RunFrame(dt);
-  if (display_) {
+  const bool drawn = world_.lastFrameDrawn();
+  double drawSeconds = world_.lastDrawSeconds();
+  if (display_ && drawn) {
     if (!pendingScreenshot_.empty()) {
       WritePng(pendingScreenshot_);
       pendingScreenshot_.clear();
     }
-    if (world_.drawing()) display_->Present();  // nothing new to show otherwise
+    const auto presentStart = FrameStats::Clock::now();
+    display_->Present();
+    drawSeconds += std::chrono::duration<double>(FrameStats::Clock::now() - presentStart).count();
   }
   audio_.backend().Update(world_.time().realtimeSinceStartup());
-  if (!virtualClock() && display_) {
-    // Pace to the target frame rate when the display does not (no vsync).
-    const double target = 1.0 / std::max(1, app_.TargetFrameRate());
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+  if (collectingStats_) {
+    const double total = std::chrono::duration<double>(FrameStats::Clock::now() - start).count();
+    stats_.Add(total - drawSeconds, drawn ? std::optional<double>(drawSeconds) : std::nullopt);
   }
+  if (!virtualClock() && display_) WaitForNextFrame();
+}
+
+void Engine::WaitForNextFrame() {
+  // Pace to the target frame rate when the display does not (no vsync, or nothing presented),
+  // waking early for input so that a tap is handled at once.
+  const double target = 1.0 / std::max(1, app_.TargetFrameRate());
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent < target) SDL_WaitEventTimeout(nullptr, static_cast<int>((target - spent) * 1000));
 }
 
 void Engine::Run(long maxFrames) {
@@ -203,9 +234,13 @@ bool Engine::SaveScreenshot(const std::string& file) {
     return false;
   }
   if (display_->headless() || !world_.drawing()) {
-    if (!world_.drawing()) world_.DrawNow();
+    if (!world_.drawing()) {
+      world_.DrawNow();
+      RequestRedraw();  // what was drawn now is not what the frames compare with
+    }
     return WritePng(file);  // the surface (or the window's back buffer) holds the frame just drawn
   }
+  RequestRedraw();
   pendingScreenshot_ = file;
   Frame();
   return true;

@@ -3,15 +3,18 @@
 // the display and sound. Headless runs use a fixed 60 Hz virtual clock for game and real
 // time alike, so they repeat exactly.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/frame_stats.hpp"
 #include "engine/core/world.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/render/sprite_preparer.hpp"
 #include "engine/ui/event_system.hpp"
 
 union SDL_Event;
@@ -48,8 +51,19 @@ class Engine {
   // False, with a one-line reason, when no window can be opened.
   bool Start(std::string& error);
   // One frame: input, world, drawing, sound bookkeeping; paces to the target frame rate in a
-  // window.
+  // window. A frame that would look like the last one drawn is neither drawn nor presented, and
+  // a window then sleeps until the next frame is due or an event arrives.
   void Frame();
+  // The next frame is drawn even if nothing on the canvases changed (a resized or exposed
+  // window, a screenshot).
+  void RequestRedraw() { redrawRequested_ = true; }
+  // Draws every frame, unchanged or not, even where drawing is off (for timing the drawing).
+  void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  // Frame times of every frame so far, kept once switched on.
+  void SetCollectingStats(bool on) { collectingStats_ = on; }
+  FrameStats& stats() { return stats_; }
+  // Rasterises sprites expected soon on a worker thread (see SpritePreparer).
+  SpritePreparer& spritePreparer() { return spritePreparer_; }
   // Frames until quit is requested, or `maxFrames` frames when it is 0 or more.
   void Run(long maxFrames = -1);
 
@@ -82,6 +96,8 @@ class Engine {
   void BeginDraw();
   bool WritePng(const std::string& file);
   double MeasureFrameTime();
+  bool ShouldDraw(bool drawingOn);
+  void WaitForNextFrame();
 
   EngineConfig config_;
   AppServices app_;
@@ -93,6 +109,12 @@ class Engine {
   std::unique_ptr<CanvasRenderer> canvasRenderer_;
   std::string pendingScreenshot_;
   unsigned long long lastCounter_ = 0;
+  bool redrawRequested_ = true;
+  bool drawEveryFrame_ = false;
+  std::uint64_t lastSignature_ = 0;
+  bool collectingStats_ = false;
+  FrameStats stats_;
+  SpritePreparer spritePreparer_;
   Engine* previous_ = nullptr;
 };
 

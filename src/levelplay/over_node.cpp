@@ -7,6 +7,7 @@
 #include "levelplay/ugui_event_listener.hpp"
 #include "menu/main_frame.hpp"
 #include "screens/frame_manager.hpp"
+#include "screens/level_preparation.hpp"
 #include "sdk/ex_ads_manager.hpp"
 #include "screens/tip_manager.hpp"
 #include "ui/game_tool.hpp"
@@ -75,6 +76,8 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
   isPass = pass;
   const int level = CurLevel();
   DataManage& data = DataManage::Instance();
+  GameController* controller = GameController::Instance();
+  if (isPass && controller && level < controller->maxLevel) PrepareLevel(level + 1);  // for the next button
   // A level reached through a developer's start past the saved progress is played, not recorded.
   if (isPass && data.CountsForProgress(level)) {
     data.SetCurLevel(level + 1);

@@ -11,6 +11,7 @@
 #include "levelplay/ugui_event_listener.hpp"
 #include "menu/main_frame.hpp"
 #include "menu/main_select_level_item.hpp"
+#include "screens/level_preparation.hpp"
 #include "ui/common_animation.hpp"
 #include "ui/game_tool.hpp"
 
@@ -81,7 +82,10 @@ void MainSelectPanel::Open(MainFrame* frame) {
   }
 }
 
-void MainSelectPanel::Show() { gameObject().SetActive(true); }
+void MainSelectPanel::Show() {
+  gameObject().SetActive(true);
+  PrepareLevel(DataManage::Instance().GetCurLevel());
+}
 
 void MainSelectPanel::Hide() {
   SetCurLevelItem(nullptr);

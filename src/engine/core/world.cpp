@@ -1,6 +1,7 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/component.hpp"
 
@@ -189,7 +190,14 @@ void World::RunFrame(double realDeltaSeconds) {
   RunSystems(FramePhase::Animation);
   RunSystems(FramePhase::Triggers);
   RunLateUpdates();
-  if (drawing_) RunSystems(FramePhase::Draw);
+  lastFrameDrawn_ = drawGate_ ? drawGate_(drawing_) : drawing_;
+  lastDrawSeconds_ = 0;
+  if (lastFrameDrawn_) {
+    const auto start = std::chrono::steady_clock::now();
+    RunSystems(FramePhase::Draw);
+    lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++drawnFrames_;
+  }
   coroutines_.RunEndOfFramePhase();
   FlushDestroys();
 }

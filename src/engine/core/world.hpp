@@ -55,6 +55,13 @@ class World {
   void SetDrawing(bool on) { drawing_ = on; }
   bool drawing() const { return drawing_; }
   void DrawNow() { RunSystems(FramePhase::Draw); }
+  // Decides, after LateUpdate, whether this frame's draw phase runs; it is handed whether
+  // drawing is on. Without one, frames draw while drawing is on.
+  void SetDrawGate(std::function<bool(bool drawingOn)> gate) { drawGate_ = std::move(gate); }
+  // Whether the latest frame ran its draw phase, how long that took, and how many frames did.
+  bool lastFrameDrawn() const { return lastFrameDrawn_; }
+  double lastDrawSeconds() const { return lastDrawSeconds_; }
+  unsigned long long drawnFrames() const { return drawnFrames_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   CoroutineScheduler& coroutines() { return coroutines_; }
@@ -85,6 +92,10 @@ class World {
   std::vector<Ref<Component>> pendingComponentDestroys_;
   std::vector<System> systems_;
   bool drawing_ = true;
+  std::function<bool(bool)> drawGate_;
+  bool lastFrameDrawn_ = false;
+  double lastDrawSeconds_ = 0;
+  unsigned long long drawnFrames_ = 0;
   SystemId nextSystemId_ = 1;
   Time time_;
   CoroutineScheduler coroutines_{time_};

@@ -40,10 +40,20 @@ std::string ResolveDataFolder(std::string_view overrideDir, const EnvLookup& get
   return fallback;
 }
 
+std::string ResolveCacheFolder(std::string_view overrideDataDir, const EnvLookup& getEnv) {
+  if (!overrideDataDir.empty()) return std::string(overrideDataDir) + "/cache";
+  const std::string_view cacheHome = Lookup(getEnv, "XDG_CACHE_HOME");
+  if (cacheHome.starts_with('/')) return std::string(cacheHome) + "/" + std::string(kAppFolder);
+  const std::string_view home = Lookup(getEnv, "HOME");
+  if (!home.empty()) return std::string(home) + "/.cache/" + std::string(kAppFolder);
+  return {};
+}
+
 AppServices::AppServices(AppServicesOptions options) {
   const EnvLookup getEnv =
       options.getEnv ? options.getEnv : [](const char* name) { return std::getenv(name); };
   dataFolder_ = ResolveDataFolder(options.dataDir, getEnv);
+  cacheFolder_ = ResolveCacheFolder(options.dataDir, getEnv);
   language_ = options.language.value_or(DetectSystemLanguage(getEnv));
   linkLauncher_ = ChooseLauncher(options);
 }

@@ -27,6 +27,11 @@ struct AppServicesOptions {
 // The override if given, else $XDG_DATA_HOME/fifty-kitchens (when absolute), else
 // $HOME/.local/share/fifty-kitchens.
 std::string ResolveDataFolder(std::string_view overrideDir, const EnvLookup& getEnv);
+// Where what can be made again is kept (rasterised sprites): "<override>/cache" when the data
+// folder is given (a test's or a benchmark's run stays in its own folder), else
+// $XDG_CACHE_HOME/fifty-kitchens (when absolute), else $HOME/.cache/fifty-kitchens; empty
+// (no cache) when neither is set.
+std::string ResolveCacheFolder(std::string_view overrideDataDir, const EnvLookup& getEnv);
 
 class AppServices {
  public:
@@ -43,6 +48,8 @@ class AppServices {
   // The persistent data folder, created on first use.
   const std::string& DataFolder();
   std::string DataPath(std::string_view fileName);  // "<data folder>/<fileName>"
+  // The cache folder (see ResolveCacheFolder); not created here.
+  const std::string& CacheFolder() const { return cacheFolder_; }
 
   SystemLanguage Language() const { return language_; }
 
@@ -66,6 +73,7 @@ class AppServices {
 
  private:
   std::string dataFolder_;
+  std::string cacheFolder_;
   bool dataFolderCreated_ = false;
   SystemLanguage language_;
   LinkLauncher linkLauncher_;

@@ -5,7 +5,7 @@
 namespace engine {
 
 ClipStack::~ClipStack() {
-  if (!rects_.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!rects_.empty() && renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void ClipStack::Push(const SDL_Rect& rect) {
@@ -32,7 +32,7 @@ std::optional<SDL_Rect> ClipStack::current() const {
 
 void ClipStack::Apply() const {
   // An empty clip rectangle still clips everything away in SDL, which is what a fully hidden mask needs.
-  SDL_RenderSetClipRect(renderer_, rects_.empty() ? nullptr : &rects_.back());
+  if (renderer_) SDL_RenderSetClipRect(renderer_, rects_.empty() ? nullptr : &rects_.back());
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 
 class ClipStack {
  public:
+  // A null renderer: the stack only tracks the rectangles.
   explicit ClipStack(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~ClipStack();  // leaves the renderer unclipped
   ClipStack(const ClipStack&) = delete;

@@ -6,12 +6,20 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
 
 void RegisterRenderer(SDL_Renderer* renderer);
 void UnregisterRenderer(SDL_Renderer* renderer);  // call right before SDL_DestroyRenderer
+
+// Every live OwnedTexture, and its pixels' bytes (four a pixel), for the frame statistics.
+struct TextureTally {
+  std::size_t count = 0;
+  std::size_t bytes = 0;
+};
+TextureTally LiveTextures();
 
 class OwnedTexture {
  public:
@@ -29,11 +37,13 @@ class OwnedTexture {
   // False once the renderer it was made for has been destroyed.
   bool rendererAlive() const;
   void reset();
+  std::size_t bytes() const { return bytes_; }
 
  private:
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::uint64_t rendererSerial_ = 0;  // 0: a renderer Display did not make; trusted to outlive us
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace engine

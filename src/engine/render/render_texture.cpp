@@ -38,6 +38,7 @@ bool RenderTexture::Begin(SDL_Color clear) {
     return false;
   }
   drawing_ = true;
+  ++version_;
   ClearTarget(renderer_, clear);
   return true;
 }

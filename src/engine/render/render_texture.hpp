@@ -28,6 +28,8 @@ class RenderTexture {
   bool Begin(SDL_Color clear = {0, 0, 0, 0});
   // The previous target comes back (its clip rectangle too when it is the window or frame).
   void End();
+  // Counts the times it was drawn into, so that a frame showing it knows its content changed.
+  unsigned long long version() const { return version_; }
 
  private:
   RenderTexture(SDL_Renderer* renderer, SDL_Texture* texture, int width, int height);
@@ -37,6 +39,7 @@ class RenderTexture {
   int width_;
   int height_;
   bool drawing_ = false;
+  unsigned long long version_ = 0;
   SDL_Texture* previousTarget_ = nullptr;
 };
 

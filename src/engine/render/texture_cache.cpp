@@ -4,13 +4,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_set>
 
 #include "engine/platform/log.hpp"
+#include "engine/render/picture_size.hpp"
+#include "engine/render/sprite_disk_cache.hpp"
 
 namespace engine {
 namespace {
 constexpr float kScaleSteps[] = {1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f};
 constexpr int kLargestTextureSide = 4096;  // when the renderer does not say
+// The title's and bar's sprites and those of about four levels at the reference size, so going
+// back and forth between levels does not make their textures again.
+constexpr std::size_t kDefaultTextureBudget = 32u << 20;
+
+// Main thread only, like the textures themselves.
+struct TextureKeeping {
+  std::size_t budget = kDefaultTextureBudget;
+  std::vector<std::string> keptPrefixes;
+  std::unordered_set<SpriteImage*> holders;  // sprites with at least one texture
+  unsigned long long frame = 1;
+};
+TextureKeeping& keeping() {
+  static TextureKeeping k;
+  return k;
+}
+
+bool Kept(const std::string& path) {
+  for (const std::string& prefix : keeping().keptPrefixes)
+    if (path.compare(0, prefix.size(), prefix) == 0) return true;
+  return false;
+}
 
 bool ReadFile(const std::string& file, std::string& bytes) {
   SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
@@ -40,8 +65,11 @@ SDL_Surface* Decode(const std::string& bytes, bool isVector, int width, int heig
 }  // namespace
 
 float SpriteImage::ScaleStep(float scale) {
+  // Scales come out of a chain of float transforms (1.000000119 for a full-screen sprite at the
+  // reference size): a scale within this of a step takes that step, not the next one up.
+  constexpr float kTolerance = 0.002f;
   for (float step : kScaleSteps)
-    if (scale <= step) return step;
+    if (scale <= step * (1 + kTolerance)) return step;
   return kScaleSteps[std::size(kScaleSteps) - 1];
 }
 
@@ -52,15 +80,65 @@ std::shared_ptr<SpriteImage> SpriteImage::Load(const std::string& file, std::str
     return nullptr;
   }
   const bool isVector = LooksLikeSvg(bytes);
-  SDL_Surface* natural = Decode(bytes, isVector, 0, 0);
-  if (!natural) {
-    LogError("cannot load sprite " + file + ": " + IMG_GetError());
-    return nullptr;
+  // The size from the file's header when it says; decoding only for files that do not.
+  std::optional<SDL_Point> size = isVector ? SvgSize(bytes) : PngSize(bytes);
+  if (!size) {
+    SDL_Surface* natural = Decode(bytes, isVector, 0, 0);
+    if (!natural) {
+      LogError("cannot load sprite " + file + ": " + IMG_GetError());
+      return nullptr;
+    }
+    size = SDL_Point{natural->w, natural->h};
+    SDL_FreeSurface(natural);
   }
-  const int width = natural->w, height = natural->h;
-  SDL_FreeSurface(natural);
   return std::shared_ptr<SpriteImage>(
-      new SpriteImage(file, std::move(resourcePath), std::move(bytes), isVector, width, height));
+      new SpriteImage(file, std::move(resourcePath), std::move(bytes), isVector, size->x, size->y));
+}
+
+void SpriteImage::SetTextureBudget(std::size_t bytes) { keeping().budget = bytes; }
+
+std::size_t SpriteImage::textureBudget() { return keeping().budget; }
+
+void SpriteImage::KeepTexturesUnder(std::string prefix) {
+  auto& kept = keeping().keptPrefixes;
+  if (std::find(kept.begin(), kept.end(), prefix) == kept.end()) kept.push_back(std::move(prefix));
+}
+
+std::size_t SpriteImage::AllTextureBytes() {
+  std::size_t bytes = 0;
+  for (const SpriteImage* sprite : keeping().holders) bytes += sprite->textureBytes();
+  return bytes;
+}
+
+void SpriteImage::EndFrame() {
+  auto& k = keeping();
+  std::size_t total = AllTextureBytes();
+  if (total > k.budget) {
+    std::vector<SpriteImage*> released;
+    for (SpriteImage* sprite : k.holders)
+      if (sprite->lastDrawnFrame_ < k.frame && !Kept(sprite->resourcePath_)) released.push_back(sprite);
+    std::sort(released.begin(), released.end(),
+              [](const SpriteImage* a, const SpriteImage* b) { return a->lastDrawnFrame_ < b->lastDrawnFrame_; });
+    for (SpriteImage* sprite : released) {
+      if (total <= k.budget) break;
+      total -= sprite->textureBytes();
+      sprite->ReleaseTextures();
+    }
+  }
+  ++k.frame;
+}
+
+SpriteImage::~SpriteImage() { keeping().holders.erase(this); }
+
+void SpriteImage::ReleaseTextures() {
+  textures_.clear();
+  keeping().holders.erase(this);
+}
+
+std::size_t SpriteImage::textureBytes() const {
+  std::size_t bytes = 0;
+  for (const CachedTexture& cached : textures_) bytes += cached.texture.bytes();
+  return bytes;
 }
 
 SpriteImage::SpriteImage(std::string file, std::string resourcePath, std::string bytes, bool isVector, int width,
@@ -87,11 +165,16 @@ float SpriteImage::StepFor(SDL_Renderer* renderer, float scale) const {
 
 SDL_Surface* SpriteImage::Rasterise(float step) const {
   if (!isVector_) return Decode(bytes_, false, 0, 0);
-  return Decode(bytes_, true, int(std::ceil(width_ * step)), int(std::ceil(height_ * step)));
+  const int width = int(std::ceil(width_ * step)), height = int(std::ceil(height_ * step));
+  if (SDL_Surface* kept = SpriteDiskCache::Load(bytes_, width, height)) return kept;
+  SDL_Surface* surface = Decode(bytes_, true, width, height);
+  if (surface) SpriteDiskCache::Store(bytes_, surface);
+  return surface;
 }
 
 SDL_Texture* SpriteImage::TextureFor(SDL_Renderer* renderer, float scale) {
   if (!renderer) return nullptr;
+  lastDrawnFrame_ = keeping().frame;
   const float step = StepFor(renderer, scale);
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (!it->texture.rendererAlive()) {
@@ -115,6 +198,7 @@ SDL_Texture* SpriteImage::TextureFor(SDL_Renderer* renderer, float scale) {
   }
   // A failure is remembered too, so a broken sprite logs once instead of every frame.
   textures_.push_back({renderer, step, OwnedTexture(renderer, texture)});
+  keeping().holders.insert(this);
   return texture;
 }
 

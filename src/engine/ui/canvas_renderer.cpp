@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/clip_stack.hpp"
+#include "engine/render/texture_cache.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/drawable_graphic.hpp"
@@ -39,6 +40,7 @@ struct CanvasWalk {
   ClipStack& clip;
   Affine2D targetFromScreen;
   std::optional<Vec2> layoutSize;  // root canvases are laid out for this size first
+  DrawSignature* sign = nullptr;    // set: the walk fingerprints what it would draw instead
   std::size_t drawn = 0;
 
   void Visit(GameObject& o, Placement p) {
@@ -71,7 +73,13 @@ struct CanvasWalk {
       for (const auto& component : o.components()) {
         auto* graphic = dynamic_cast<DrawableGraphic*>(component.get());
         if (!graphic || !graphic->isActiveAndEnabled()) continue;
-        graphic->Draw(context);
+        if (sign) {
+          sign->Add(graphic).Add(localToTarget).Add(rect).Add(p.alpha).Add(p.pixelsPerUnit);
+          if (area) sign->Add(*area);
+          graphic->Sign(*sign);
+        } else {
+          graphic->Draw(context);
+        }
         ++drawn;
       }
       VisitChildren(o, p);
@@ -118,6 +126,18 @@ void CanvasRenderer::Draw() {
   CanvasWalk walk{renderer_, textRenderer(), clip, {}, Vec2{static_cast<float>(width), static_cast<float>(height)}};
   for (const auto& root : world_.roots()) walk.Visit(*root, {});
   drawn_ = walk.drawn;
+  SpriteImage::EndFrame();  // textures of sprites no longer shown may go
+}
+
+std::uint64_t CanvasRenderer::Signature() {
+  int width = 0, height = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return 0;
+  DrawSignature signature;
+  signature.Add(width).Add(height);
+  ClipStack clip(nullptr);  // only tracks the masks' rectangles
+  CanvasWalk walk{renderer_, nullptr, clip, {}, Vec2{static_cast<float>(width), static_cast<float>(height)}, &signature};
+  for (const auto& root : world_.roots()) walk.Visit(*root, {});
+  return signature.value();
 }
 
 bool CanvasRenderer::RenderToTexture(GameObject& root, RenderTexture& target, TextureFraming framing,

@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/world.hpp"
@@ -39,6 +40,9 @@ class CanvasRenderer {
 
   // Every canvas of the world, over what the frame already holds (the world runs this).
   void Draw();
+  // A fingerprint of what Draw would draw now (see DrawSignature): equal fingerprints, equal
+  // frames. Lays out root canvases for the frame's size, as Draw does.
+  std::uint64_t Signature();
   // `root` and everything below it drawn into `target`, cleared to `clear` first. The canvas
   // groups above `root` still apply; masks above it do not. False (logged) when `root` is on no
   // canvas or the texture cannot be drawn into.

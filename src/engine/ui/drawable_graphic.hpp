@@ -8,6 +8,7 @@
 #include "engine/anim/animatable.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/draw.hpp"
+#include "engine/render/draw_signature.hpp"
 #include "engine/ui/graphic.hpp"
 
 namespace engine {
@@ -26,6 +27,9 @@ struct GraphicDrawContext {
 class DrawableGraphic : public Graphic, public AnimatableColor {
  public:
   virtual void Draw(const GraphicDrawContext& context) = 0;
+  // Folds in everything of this graphic's own that Draw's pixels depend on (the placement is
+  // the renderer's): a frame whose graphics all sign the same as last time is not drawn again.
+  virtual void Sign(DrawSignature& signature) const { signature.Add(color); }
 
   Color GetAnimColor() const final { return color; }
   void SetAnimColor(Color c) final { color = c; }

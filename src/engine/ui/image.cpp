@@ -86,6 +86,11 @@ void Image::Draw(const GraphicDrawContext& context) {
   else DrawSolidQuad(context.renderer, quad, tint);
 }
 
+void Image::Sign(DrawSignature& signature) const {
+  signature.Add(color).Add(sprite.get()).Add(preserveAspect).Add(type).Add(fillMethod).Add(fillOrigin);
+  signature.Add(fillAmount).Add(fillClockwise);
+}
+
 void Image::SetAnimSprite(const std::string& path) {
   if (path.empty()) {
     sprite = nullptr;

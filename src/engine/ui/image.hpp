@@ -35,6 +35,7 @@ class Image : public DrawableGraphic, public AnimatableSprite {
   Rect DrawnRect(const Rect& rect) const;
 
   void Draw(const GraphicDrawContext& context) override;
+  void Sign(DrawSignature& signature) const override;
   // By path below the assets root; an empty path clears the sprite. Asking again for the sprite
   // shown costs nothing, as clips do this every frame.
   void SetAnimSprite(const std::string& path) override;

@@ -17,4 +17,8 @@ void RawImage::Draw(const GraphicDrawContext& context) {
                    uvRect);
 }
 
+void RawImage::Sign(DrawSignature& signature) const {
+  signature.Add(color).Add(texture.get()).Add(texture ? texture->version() : 0ull).Add(uvRect);
+}
+
 }  // namespace engine

@@ -22,6 +22,7 @@ class RawImage : public DrawableGraphic {
   void SetNativeSize();
 
   void Draw(const GraphicDrawContext& context) override;
+  void Sign(DrawSignature& signature) const override;
 };
 
 }  // namespace engine

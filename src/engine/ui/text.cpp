@@ -23,6 +23,11 @@ int Text::PixelSizeFor(float pixelsPerUnit) const {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
 }
 
+void Text::Sign(DrawSignature& signature) const {
+  signature.Add(color).Add(std::string_view(text)).Add(fontSize).Add(alignment).Add(lineSpacing).Add(wrap);
+  signature.Add(bestFit).Add(minSize);
+}
+
 void Text::Draw(const GraphicDrawContext& context) {
   const SDL_Color tint = ToSdlColor(color, context.groupAlpha);
   if (text.empty() || fontSize <= 0 || tint.a == 0 || !context.text || context.pixelsPerUnit <= 0) return;

@@ -34,6 +34,7 @@ class Text : public DrawableGraphic {
   int PixelSizeFor(float pixelsPerUnit) const;
 
   void Draw(const GraphicDrawContext& context) override;
+  void Sign(DrawSignature& signature) const override;
 };
 
 }  // namespace engine
