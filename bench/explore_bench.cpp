@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.hpp"
 #include "../tests/game/headless_game.hpp"
 #include "automation/level_explorer.hpp"
 #include "engine/core/object_template.hpp"
 
 namespace {
 
-constexpr int kLevelCount = 5;
+constexpr int kLevelCount = bench::kBenchedLevels;
 
 void BM_ExploreLevel(benchmark::State& state) {
   const std::string level = "Level_" + std::to_string(state.range(0));

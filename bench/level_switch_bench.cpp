@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kLevelCount = 5;
+constexpr int kLevelCount = bench::kBenchedLevels;
 
 std::string LevelName(int level) { return "Level_" + std::to_string(level); }
 

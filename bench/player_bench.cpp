@@ -105,7 +105,7 @@ void BM_FirstVisitOfLevel(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_FirstVisitOfLevel)
-    ->ArgsProduct({benchmark::CreateDenseRange(1, 5, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, bench::kBenchedLevels, 1), {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(8);
@@ -168,7 +168,7 @@ void BM_PlayLevelFrames(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames.size());
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_PlayLevelFrames)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_PlayLevelFrames)->DenseRange(1, bench::kBenchedLevels)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 // Resident memory after opening every built level in turn (a few frames each), and what each
 // level after the first added. Run it on its own: the process's memory is what is measured.
