@@ -1,5 +1,6 @@
 #include "app/app_main.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +55,15 @@ int Explore(engine::Engine& eng, const Options& options) {
     }
   }
   eng.Frame();  // the start-up's first frame opens the main frame
-  LevelExplorer explorer(eng, options.maxActions);
+  // A level whose moves repeat without end (a box that hands out a bulb on every tap) bounds its
+  // sequences in its row, so that exploring it stays quick.
+  int maxActions = options.maxActions;
+  const nlohmann::json* row = table.is_object() && table.contains("levels") && table["levels"].contains(options.explore)
+                                  ? &table["levels"][options.explore]
+                                  : nullptr;
+  if (!options.maxActionsGiven && row && row->contains("maxActions") && (*row)["maxActions"].is_number_integer())
+    maxActions = std::clamp((*row)["maxActions"].get<int>(), 1, 1000);
+  LevelExplorer explorer(eng, maxActions);
   const ExploreReport report = explorer.Explore(options.explore);
   PrintExploreSummary(report, std::cout);
   if (!options.json.empty()) {

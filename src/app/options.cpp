@@ -33,7 +33,7 @@ const char* Usage() {
          "                      peak memory and textures; every frame is drawn, scripts included\n"
          "  --check-content     check every template, clip, sprite, sound, table and text; exit 1 on problems\n"
          "  --explore Level_N   try every sequence of moves in the level (headless); exit 1 on a dead end\n"
-         "  --max-actions K     the explorer's longest sequence of moves (default 40)\n"
+         "  --max-actions K     the explorer's longest sequence of moves (default 40, or the level's maxActions in --endings)\n"
          "  --json FILE         write the explorer's full report to FILE\n"
          "  --endings FILE      check the explored level's endings against FILE's table; exit 1 on a difference\n"
          "  --open Level_N      start in level N (windowed or headless); saves nothing it unlocks\n"
@@ -124,6 +124,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       o.maxActions = static_cast<int>(k);
+      o.maxActionsGiven = true;
     } else if (a == "--json") {
       if (!value(o.json)) return std::nullopt;
     } else if (a == "--endings") {

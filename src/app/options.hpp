@@ -23,6 +23,7 @@ struct Options {
   bool checkContent = false;  // check the content and exit
   std::string explore;        // a level to explore, headless, then exit
   int maxActions = 40;        // the explorer's longest sequence of moves
+  bool maxActionsGiven = false;
   std::string json;           // where the explorer writes its full report
   std::string endings;        // the table of endings the explored level must have
   std::string open;           // "Level_N": start in that level (a developer's start)
