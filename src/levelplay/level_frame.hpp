@@ -87,6 +87,12 @@ class LevelFrame : public Frame {
   void OnEnd(const AnimRef& a, void (Self::*method)()) {
     OnEnd(a, Handler([self = static_cast<Self*>(this), method] { (self->*method)(); }));
   }
+  // event 1 of a -> h (a clip's Event1 key). Replaces a's event 1 handler.
+  void OnEvent1(const AnimRef& a, Handler h);
+  template <class Self>
+  void OnEvent1(const AnimRef& a, void (Self::*method)()) {
+    OnEvent1(a, Handler([self = static_cast<Self*>(this), method] { (self->*method)(); }));
+  }
   // end of a -> OverFrame(pass, delay, isCollect).
   void PassAtEnd(const AnimRef& a, float delay = kOverDelay, bool isCollect = false);
   void FailAtEnd(const AnimRef& a, float delay = kOverDelay, bool isCollect = false);
@@ -122,16 +128,30 @@ class LevelFrame : public Frame {
   static void Hide(const GoRef& x);
   static bool IsActive(const GoRef& x);
   static bool IsActive(const AnimRef& a);
+  // switch on x's own animator (a plain one, not an animation-event object's).
+  static void SwitchOnAnimator(const GoRef& x);
 
   // play sound s once, at the default volume.
   static void PlaySound(AudioSoundType s);
   // after t seconds -> h; skipped if the level has gone by then.
   void After(float seconds, Handler h);
+  // after t seconds -> this level's method. The method is the timeout's identity: while one is
+  // pending, asking again adds no second one.
+  template <class Self>
+  void After(float seconds, void (Self::*method)()) {
+    AfterCall(seconds, CallBack::Method(static_cast<Self*>(this), method));
+  }
+  // after t seconds -> play a. a's Play is the timeout's identity (no second one while it waits);
+  // skipped if a has gone by then.
+  static void PlayAfter(float seconds, const AnimRef& a);
+  // cancel all timeouts (the table is the game's, not the level's).
+  static void CancelAllTimeouts();
   // close / open the input gate.
   static void BlockInput();
   static void OpenInput();
 
  private:
+  static void AfterCall(float seconds, CallBack call);
   void NewMethod();
   void InitMenuFrame();
   int MoveShowHide(bool isLeft);

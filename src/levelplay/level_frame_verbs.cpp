@@ -35,6 +35,10 @@ void LevelFrame::OnEnd(const AnimRef& a, Handler h) {
   if (a) a->onEndEvent = CallBack::Bind(this, std::move(h));
 }
 
+void LevelFrame::OnEvent1(const AnimRef& a, Handler h) {
+  if (a) a->onEvent1 = CallBack::Bind(this, std::move(h));
+}
+
 void LevelFrame::PassAtEnd(const AnimRef& a, float delay, bool isCollect) {
   OnEnd(a, [this, delay, isCollect] { OverFrame(true, delay, isCollect); });
 }
@@ -113,11 +117,25 @@ bool LevelFrame::IsActive(const GoRef& x) { return x && x->activeSelf(); }
 
 bool LevelFrame::IsActive(const AnimRef& a) { return a && a->gameObject().activeSelf(); }
 
+void LevelFrame::SwitchOnAnimator(const GoRef& x) {
+  if (!x) return;
+  if (auto* animator = x->GetComponent<engine::Animator>()) animator->SetEnabled(true);
+  else engine::LogWarning(x->name() + " has no animator to switch on");
+}
+
 void LevelFrame::PlaySound(AudioSoundType s) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayTempSound(s);
 }
 
 void LevelFrame::After(float seconds, Handler h) { SetTimeout::add(seconds, CallBack::Bind(this, std::move(h)), true); }
+
+void LevelFrame::AfterCall(float seconds, CallBack call) { SetTimeout::add(seconds, std::move(call), true); }
+
+void LevelFrame::PlayAfter(float seconds, const AnimRef& a) {
+  if (a) AfterCall(seconds, CallBack::Method(a.get(), &MyAnimEvent::Play));
+}
+
+void LevelFrame::CancelAllTimeouts() { SetTimeout::RemoveAll(); }
 
 void LevelFrame::BlockInput() {
   if (GameController* controller = GameController::Instance()) controller->isInput = false;

@@ -41,6 +41,7 @@ const std::vector<Figure>& Figures() {
       {"Props", {"steam"}, 120, 160},
       {"Props", {"splash"}, 120, 160},
       {"Props", {"smoke"}, 120, 160},
+      {"Props", {"water_stream"}, 40, 120},
   };
   return figures;
 }

@@ -11,6 +11,7 @@
 #include "levelplay/level_frame.hpp"
 #include "levelplay/ugui_event_listener.hpp"
 #include "screens/frame_manager.hpp"
+#include "timing/set_timeout.hpp"
 
 // A level with one tappable cup and fields its template never fills.
 class VerbProbeLevel : public LevelFrame {
@@ -25,7 +26,14 @@ class VerbProbeLevel : public LevelFrame {
         .Field("missingAnim", &VerbProbeLevel::missingAnim);
   }
 
+  int counted = 0;
+  void Count() { ++counted; }
+
   using LevelFrame::After;
+  using LevelFrame::CancelAllTimeouts;
+  using LevelFrame::OnEvent1;
+  using LevelFrame::PlayAfter;
+  using LevelFrame::SwitchOnAnimator;
   using LevelFrame::BarHolds;
   using LevelFrame::FailAtEnd;
   using LevelFrame::Hide;
@@ -72,12 +80,19 @@ TEST_F(LevelVerbsTest, MissingReferencesAreSkippedAndAMissingRecordIsNamed) {
   level->OnEnd(level->missingAnim, [] {});
   level->Take(level->missingObject);
   level->RemoveItem(level->missingObject);
+  level->OnEvent1(level->missingAnim, [] {});
+  VerbProbeLevel::PlayAfter(0.1f, level->missingAnim);
   VerbProbeLevel::Play(level->missingAnim);
   VerbProbeLevel::Show(level->missingAnim);
   VerbProbeLevel::Hide(level->missingObject);
   EXPECT_FALSE(VerbProbeLevel::IsActive(level->missingObject));
   EXPECT_FALSE(level->BarHolds(level->missingObject));
   EXPECT_TRUE(log.entries().empty()) << "an empty field is the content check's to report";
+
+  VerbProbeLevel::SwitchOnAnimator(level->missingObject);
+  EXPECT_TRUE(log.entries().empty());
+  VerbProbeLevel::SwitchOnAnimator(level->cup);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "cup has no animator to switch on"));
 
   level->MakeUsable("no_such_item");
   EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no item record 'no_such_item'"));
@@ -119,6 +134,49 @@ TEST_F(LevelVerbsTest, ATimeoutRunsOnTimeButNotAfterItsLevelHasGone) {
   Open();  // a restart replaces the frame that set the timeout
   Seconds(1);
   EXPECT_EQ(*fired, 1);
+}
+
+// A timeout named by a method (a level's own, or an animation's Play) is one timeout while it
+// waits, however often it is asked for; cancelling clears the table.
+TEST_F(LevelVerbsTest, AMethodTimeoutIsAddedOnceWhileItWaits) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  level->After(0.5f, &VerbProbeLevel::Count);
+  Seconds(0.2);
+  level->After(0.5f, &VerbProbeLevel::Count);
+  Seconds(0.4);
+  EXPECT_EQ(level->counted, 1) << "the second ask came while the first waited";
+  level->After(0.5f, &VerbProbeLevel::Count);
+  Seconds(0.6);
+  EXPECT_EQ(level->counted, 2) << "once run, the method may be asked for again";
+
+  auto* anim = level->cup->AddComponent<MyAnimEvent>();
+  engine::Ref<MyAnimEvent> cupAnim(anim);
+  level->cup->SetActive(false);
+  VerbProbeLevel::PlayAfter(0.5f, cupAnim);
+  VerbProbeLevel::PlayAfter(0.5f, cupAnim);
+  EXPECT_EQ(SetTimeout::mCallbackList.size(), 1u);
+  level->After(0.5f, &VerbProbeLevel::Count);
+  VerbProbeLevel::CancelAllTimeouts();
+  Seconds(1);
+  EXPECT_FALSE(level->cup->activeSelf());
+  EXPECT_EQ(level->counted, 2);
+
+  VerbProbeLevel::PlayAfter(0.5f, cupAnim);
+  Seconds(0.6);
+  EXPECT_TRUE(level->cup->activeSelf()) << "Play shows the animation's object";
+}
+
+TEST_F(LevelVerbsTest, EventOneRunsTheLevelsHandler) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  auto* anim = level->cup->AddComponent<MyAnimEvent>();
+  engine::Ref<MyAnimEvent> cupAnim(anim);
+  int runs = 0;
+  level->OnEvent1(cupAnim, [&] { ++runs; });
+  level->OnEvent1(cupAnim, [&] { runs += 10; });
+  anim->Event1();
+  EXPECT_EQ(runs, 10) << "a second wiring replaces the first";
 }
 
 }  // namespace
