@@ -1,5 +1,6 @@
 #include "automation/player_input.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/game_controller.hpp"
@@ -13,6 +14,7 @@
 #include "levelplay/over_node.hpp"
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
+#include "timing/set_timeout.hpp"
 
 namespace player_input {
 namespace {
@@ -113,9 +115,17 @@ bool DragItemOnto(engine::Engine& engine, MenuGoodsItem& slot, engine::GameObjec
   return armed;
 }
 
+// A one-shot timeout still to run is something the level has yet to do (a plane due in 4 s, the
+// sun coming out after a tap); repeating ones never finish, so they do not count.
+bool TimeoutPending() {
+  return std::any_of(SetTimeout::mCallbackList.begin(), SetTimeout::mCallbackList.end(),
+                     [](const CallbackInfo& t) { return t.once && t.call.hasLiveHandlers(); });
+}
+
 bool Busy() {
   if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
   if (engine::Input::Get().hasPendingEvents()) return true;
+  if (TimeoutPending()) return true;
   for (const auto& probe : Probes())
     if (probe()) return true;
   return false;
