@@ -33,6 +33,7 @@ class VerbProbeLevel : public LevelFrame {
   using LevelFrame::MakeUsable;
   using LevelFrame::OnClick;
   using LevelFrame::OnEnd;
+  using LevelFrame::OnEvent;
   using LevelFrame::PassAtEnd;
   using LevelFrame::Play;
   using LevelFrame::RemoveItem;
@@ -70,6 +71,7 @@ TEST_F(LevelVerbsTest, MissingReferencesAreSkippedAndAMissingRecordIsNamed) {
   level->PassAtEnd(level->missingAnim);
   level->FailAtEnd(level->missingAnim);
   level->OnEnd(level->missingAnim, [] {});
+  level->OnEvent(level->missingAnim, 1, [] {});
   level->Take(level->missingObject);
   level->RemoveItem(level->missingObject);
   VerbProbeLevel::Play(level->missingAnim);
@@ -94,6 +96,26 @@ TEST_F(LevelVerbsTest, AClickHandlerMayStopItsOwnClicks) {
   Click(level->cup.get());
   Click(level->cup.get());
   EXPECT_EQ(taps, 1);
+}
+
+// A looping clip calls its event on every round; wiring it again must replace, never add.
+TEST_F(LevelVerbsTest, AnEventHandlerWiredAgainReplacesTheOldOne) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  engine::Ref<MyAnimEvent> anim(level->cup->AddComponent<MyAnimEvent>());
+  int first = 0, second = 0, third = 0;
+  level->OnEvent(anim, 2, [&] { ++first; });
+  level->OnEvent(anim, 2, [&] { ++second; });
+  level->OnEvent(anim, 3, [&] { ++third; });
+  anim->Event2();
+  anim->Event1();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(third, 0);
+
+  engine::LogCapture log;
+  level->OnEvent(anim, 4, [] {});
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no event 4"));
 }
 
 TEST_F(LevelVerbsTest, TakeOnClickMovesTheObjectIntoTheBar) {
