@@ -129,11 +129,18 @@ class LevelFrame : public Frame {
   static void PlaySound(AudioSoundType s);
   // after t seconds -> h; skipped if the level has gone by then.
   void After(float seconds, Handler h);
+  // after t seconds -> the level's method: while one is pending, the same method is not scheduled
+  // twice (timeouts are told apart by object and method).
+  template <class Self>
+  void After(float seconds, void (Self::*method)()) {
+    AfterMethod(seconds, CallBack::Method(static_cast<Self*>(this), method));
+  }
   // close / open the input gate.
   static void BlockInput();
   static void OpenInput();
 
  private:
+  void AfterMethod(float seconds, const CallBack& h);
   void NewMethod();
   void InitMenuFrame();
   int MoveShowHide(bool isLeft);

@@ -129,6 +129,8 @@ void LevelFrame::PlaySound(AudioSoundType s) {
 
 void LevelFrame::After(float seconds, Handler h) { SetTimeout::add(seconds, CallBack::Bind(this, std::move(h)), true); }
 
+void LevelFrame::AfterMethod(float seconds, const CallBack& h) { SetTimeout::add(seconds, h, true); }
+
 void LevelFrame::BlockInput() {
   if (GameController* controller = GameController::Instance()) controller->isInput = false;
 }

@@ -35,6 +35,7 @@ const std::vector<Figure>& Figures() {
       {"Cast", {"mouse_fly"}, 150, 100},
       {"Cast", {"superhero_fly"}, 260, 130},
       {"Cast", {"bird_idle", "bird_fly"}, 140, 120},
+      {"Cast", {"mermaid_idle", "mermaid_shy", "mermaid_angry"}, 220, 320},
       {"Props", {"pot", "pot_water", "pot_boiling", "pot_noodles"}, 220, 150},
       {"Props", {"stove", "stove_on"}, 300, 200},
       {"Props", {"bowl", "bowl_noodles"}, 180, 110},

@@ -18,6 +18,9 @@ class VerbProbeLevel : public LevelFrame {
   engine::Ref<engine::GameObject> cup;
   engine::Ref<engine::GameObject> missingObject;
   engine::Ref<MyAnimEvent> missingAnim;
+  int ticks = 0;
+
+  void Tick() { ++ticks; }
 
   static void Describe(engine::TypeBuilder<VerbProbeLevel>& t) {
     t.Field("cup", &VerbProbeLevel::cup)
@@ -141,6 +144,19 @@ TEST_F(LevelVerbsTest, ATimeoutRunsOnTimeButNotAfterItsLevelHasGone) {
   Open();  // a restart replaces the frame that set the timeout
   Seconds(1);
   EXPECT_EQ(*fired, 1);
+}
+
+TEST_F(LevelVerbsTest, AMethodIsNotScheduledTwiceWhileItWaits) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  level->After(0.5f, &VerbProbeLevel::Tick);
+  Seconds(0.3);
+  level->After(0.5f, &VerbProbeLevel::Tick);  // still pending: dropped
+  Seconds(0.3);
+  EXPECT_EQ(level->ticks, 1);
+  level->After(0.5f, &VerbProbeLevel::Tick);  // the first has run: scheduled again
+  Seconds(0.6);
+  EXPECT_EQ(level->ticks, 2);
 }
 
 }  // namespace
