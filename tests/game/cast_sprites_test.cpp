@@ -23,7 +23,7 @@ struct Figure {
 
 const std::vector<Figure>& Figures() {
   static const std::vector<Figure> figures = {
-      {"Cast", {"mother_idle", "mother_happy", "mother_angry", "mother_shock"}, 240, 500},
+      {"Cast", {"mother_idle", "mother_happy", "mother_angry", "mother_shock", "mother_sleep"}, 240, 500},
       {"Cast", {"girl_idle", "girl_happy", "girl_cry"}, 170, 340},
       {"Cast", {"boy_idle", "boy_happy", "boy_hungry", "boy_cry"}, 200, 340},
       {"Cast", {"father_idle", "father_happy", "father_shock"}, 250, 520},
