@@ -87,12 +87,8 @@ class LevelFrame : public Frame {
   void OnEnd(const AnimRef& a, void (Self::*method)()) {
     OnEnd(a, Handler([self = static_cast<Self*>(this), method] { (self->*method)(); }));
   }
-  // event 1 of a -> h (a clip's Event1 key). Replaces a's event 1 handler.
-  void OnEvent1(const AnimRef& a, Handler h);
-  template <class Self>
-  void OnEvent1(const AnimRef& a, void (Self::*method)()) {
-    OnEvent1(a, Handler([self = static_cast<Self*>(this), method] { (self->*method)(); }));
-  }
+  // event n (1 to 3) of a -> h: the clip's Event1..Event3 calls. Replaces the event's handler.
+  void OnEvent(const AnimRef& a, int n, Handler h);
   // end of a -> OverFrame(pass, delay, isCollect).
   void PassAtEnd(const AnimRef& a, float delay = kOverDelay, bool isCollect = false);
   void FailAtEnd(const AnimRef& a, float delay = kOverDelay, bool isCollect = false);

@@ -35,8 +35,14 @@ void LevelFrame::OnEnd(const AnimRef& a, Handler h) {
   if (a) a->onEndEvent = CallBack::Bind(this, std::move(h));
 }
 
-void LevelFrame::OnEvent1(const AnimRef& a, Handler h) {
-  if (a) a->onEvent1 = CallBack::Bind(this, std::move(h));
+void LevelFrame::OnEvent(const AnimRef& a, int n, Handler h) {
+  if (!a) return;
+  CallBack* event = n == 1 ? &a->onEvent1 : n == 2 ? &a->onEvent2 : n == 3 ? &a->onEvent3 : nullptr;
+  if (!event) {
+    engine::LogError(gameObject().name() + ": an animation has no event " + std::to_string(n) + " to wire");
+    return;
+  }
+  *event = CallBack::Bind(this, std::move(h));
 }
 
 void LevelFrame::PassAtEnd(const AnimRef& a, float delay, bool isCollect) {

@@ -19,7 +19,7 @@ ENGINE_REGISTER_COMPONENT(Level_13);
 void Level_13::Init() {
   LevelFrame::Init();
   OnEnd(zhaoshe_ez, [this] { Show(pmDJ); });
-  OnEvent1(kaojin_ez, [this] {
+  OnEvent(kaojin_ez, 1, [this] {
     Hide(mama2);
     Hide(mama1);
   });

@@ -23,7 +23,7 @@ struct Figure {
 
 const std::vector<Figure>& Figures() {
   static const std::vector<Figure> figures = {
-      {"Cast", {"mother_idle", "mother_happy", "mother_angry", "mother_shock"}, 240, 500},
+      {"Cast", {"mother_idle", "mother_happy", "mother_angry", "mother_shock", "mother_sleep"}, 240, 500},
       {"Cast", {"girl_idle", "girl_happy", "girl_cry"}, 170, 340},
       {"Cast", {"boy_idle", "boy_happy", "boy_hungry", "boy_cry"}, 200, 340},
       {"Cast", {"father_idle", "father_happy", "father_shock", "father_sleep"}, 250, 520},
@@ -34,6 +34,8 @@ const std::vector<Figure>& Figures() {
       {"Cast", {"mouse_idle", "mouse_jump"}, 130, 120},
       {"Cast", {"mouse_fly"}, 150, 100},
       {"Cast", {"superhero_fly"}, 260, 130},
+      {"Cast", {"bird_idle", "bird_fly"}, 140, 120},
+      {"Cast", {"mermaid_idle", "mermaid_shy", "mermaid_angry"}, 220, 320},
       {"Props", {"pot", "pot_water", "pot_boiling", "pot_noodles"}, 220, 150},
       {"Props", {"stove", "stove_on"}, 300, 200},
       {"Props", {"bowl", "bowl_noodles"}, 180, 110},

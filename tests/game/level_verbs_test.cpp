@@ -19,7 +19,6 @@ class VerbProbeLevel : public LevelFrame {
   engine::Ref<engine::GameObject> cup;
   engine::Ref<engine::GameObject> missingObject;
   engine::Ref<MyAnimEvent> missingAnim;
-
   static void Describe(engine::TypeBuilder<VerbProbeLevel>& t) {
     t.Field("cup", &VerbProbeLevel::cup)
         .Field("missingObject", &VerbProbeLevel::missingObject)
@@ -31,7 +30,6 @@ class VerbProbeLevel : public LevelFrame {
 
   using LevelFrame::After;
   using LevelFrame::CancelAllTimeouts;
-  using LevelFrame::OnEvent1;
   using LevelFrame::PlayAfter;
   using LevelFrame::SwitchOnAnimator;
   using LevelFrame::BarHolds;
@@ -41,6 +39,7 @@ class VerbProbeLevel : public LevelFrame {
   using LevelFrame::MakeUsable;
   using LevelFrame::OnClick;
   using LevelFrame::OnEnd;
+  using LevelFrame::OnEvent;
   using LevelFrame::PassAtEnd;
   using LevelFrame::Play;
   using LevelFrame::RemoveItem;
@@ -78,10 +77,10 @@ TEST_F(LevelVerbsTest, MissingReferencesAreSkippedAndAMissingRecordIsNamed) {
   level->PassAtEnd(level->missingAnim);
   level->FailAtEnd(level->missingAnim);
   level->OnEnd(level->missingAnim, [] {});
+  level->OnEvent(level->missingAnim, 1, [] {});
   level->Take(level->missingObject);
   level->RemoveItem(level->missingObject);
-  level->OnEvent1(level->missingAnim, [] {});
-  VerbProbeLevel::PlayAfter(0.1f, level->missingAnim);
+    VerbProbeLevel::PlayAfter(0.1f, level->missingAnim);
   VerbProbeLevel::Play(level->missingAnim);
   VerbProbeLevel::Show(level->missingAnim);
   VerbProbeLevel::Hide(level->missingObject);
@@ -109,6 +108,26 @@ TEST_F(LevelVerbsTest, AClickHandlerMayStopItsOwnClicks) {
   Click(level->cup.get());
   Click(level->cup.get());
   EXPECT_EQ(taps, 1);
+}
+
+// A looping clip calls its event on every round; wiring it again must replace, never add.
+TEST_F(LevelVerbsTest, AnEventHandlerWiredAgainReplacesTheOldOne) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  engine::Ref<MyAnimEvent> anim(level->cup->AddComponent<MyAnimEvent>());
+  int first = 0, second = 0, third = 0;
+  level->OnEvent(anim, 2, [&] { ++first; });
+  level->OnEvent(anim, 2, [&] { ++second; });
+  level->OnEvent(anim, 3, [&] { ++third; });
+  anim->Event2();
+  anim->Event1();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(third, 0);
+
+  engine::LogCapture log;
+  level->OnEvent(anim, 4, [] {});
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no event 4"));
 }
 
 TEST_F(LevelVerbsTest, TakeOnClickMovesTheObjectIntoTheBar) {
@@ -173,8 +192,8 @@ TEST_F(LevelVerbsTest, EventOneRunsTheLevelsHandler) {
   auto* anim = level->cup->AddComponent<MyAnimEvent>();
   engine::Ref<MyAnimEvent> cupAnim(anim);
   int runs = 0;
-  level->OnEvent1(cupAnim, [&] { ++runs; });
-  level->OnEvent1(cupAnim, [&] { runs += 10; });
+  level->OnEvent(cupAnim, 1, [&] { ++runs; });
+  level->OnEvent(cupAnim, 1, [&] { runs += 10; });
   anim->Event1();
   EXPECT_EQ(runs, 10) << "a second wiring replaces the first";
 }
