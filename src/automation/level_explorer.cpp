@@ -12,6 +12,7 @@
 #include "automation/player_input.hpp"
 #include "core/game_controller.hpp"
 #include "engine/core/field_context.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/log.hpp"
@@ -25,6 +26,7 @@
 #include "screens/node.hpp"
 
 std::string ExploreMove::ScriptLine() const {
+  if (kind == Kind::Wait) return "wait " + std::to_string(kWaitMoveSeconds);
   return kind == Kind::Tap ? "tap " + object : "use " + item + " " + object;
 }
 
@@ -135,6 +137,14 @@ LevelFrame* ShownLevel() {
 }
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+// An enabled looping clip below the level: the scene changes with time alone.
+bool AnimatesByItself(const engine::GameObject& root) {
+  for (const engine::Animator* anim : root.GetComponentsInChildren<engine::Animator>(false)) {
+    const engine::AnimationClip* clip = anim->enabled() ? anim->CurrentClip() : nullptr;
+    if (clip && clip->loops() && anim->gameObject().activeInHierarchy()) return true;
+  }
+  return false;
+}
 }  // namespace
 
 void LevelExplorer::Frames(int count) { player_input::Frames(engine_, count); }
@@ -194,6 +204,10 @@ std::string LevelExplorer::StateKey() const {
   }
   // Which page of a wide background is shown decides what can be tapped.
   if (level->isMove && level->back) key += "|page" + std::to_string(std::lround(level->back->rect().localPosition().x));
+  // Where the scene moves by itself, what can be tapped now tells apart the moments of a wait.
+  if (AnimatesByItself(root))
+    for (const ExploreMove& move : Moves())
+      if (move.kind == ExploreMove::Kind::Tap) key += "|tap:" + move.object;
   key += level->IsOver() ? "|over" : "|playing";
   return key;
 }
@@ -219,6 +233,9 @@ std::vector<ExploreMove> LevelExplorer::Moves() const {
     if (target && !skip.count(target) && TakesClicks(*target) && player_input::CheckTap(*target).takes)
       moves.push_back({ExploreMove::Kind::Tap, name, ""});
   }
+  // Something that moves by itself (a worm popping out of the lawn every few seconds) may offer
+  // other taps a moment later: waiting is then a move of its own.
+  if (AnimatesByItself(level->gameObject())) moves.push_back({ExploreMove::Kind::Wait, "", ""});
   if (!bar) return moves;
   for (const auto& slot : bar->goodsList) {
     // An item not usable yet is refused by every zone, so dragging it would only cost time.
@@ -233,7 +250,9 @@ std::vector<ExploreMove> LevelExplorer::Moves() const {
 }
 
 std::optional<bool> LevelExplorer::Apply(const ExploreMove& move) {
-  if (move.kind == ExploreMove::Kind::Tap) {
+  if (move.kind == ExploreMove::Kind::Wait) {
+    player_input::Frames(engine_, kWaitMoveSeconds * 60);
+  } else if (move.kind == ExploreMove::Kind::Tap) {
     engine::GameObject* target = player_input::FindShown(move.object);
     if (!target) return std::nullopt;
     const player_input::TapCheck check = player_input::CheckTap(*target);

@@ -16,8 +16,11 @@ namespace engine {
 class Engine;
 }
 
+// The game time a "wait" move lets pass.
+inline constexpr int kWaitMoveSeconds = 1;
+
 struct ExploreMove {
-  enum class Kind { Tap, Drop };
+  enum class Kind { Tap, Drop, Wait };
   Kind kind = Kind::Tap;
   std::string object;  // the tapped object, or the zone of a drop
   std::string item;    // the dropped item

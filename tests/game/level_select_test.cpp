@@ -80,8 +80,8 @@ TEST_F(LevelSelectTest, SelectionMovesAndASecondTapOpensTheLevel) {
 }
 
 TEST_F(LevelSelectTest, ALevelWithoutItsOwnPictureShowsThePlaceholder) {
-  Open(16);
-  env.Tap("16");
+  Open(50);  // the last level, the last to get its picture
+  env.Tap("50");
   EXPECT_EQ(Icon(), "Sprites/Level/level_soon");
 }
 
