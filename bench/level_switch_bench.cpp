@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kLevelCount = 5;
+constexpr int kLevelCount = 20;
 
 std::string LevelName(int level) { return "Level_" + std::to_string(level); }
 
@@ -21,7 +21,7 @@ bool LevelBuilt(int level) {
   return engine::Templates::Load("Prefabs/Frames/Levels/" + LevelName(level)) != nullptr;
 }
 
-// The built level to leave from: the next one round the five that exists, else the same one.
+// The built level to leave from: the next one round the levels that exists, else the same one.
 int OtherLevel(int level) {
   for (int step = 1; step < kLevelCount; ++step) {
     const int other = (level - 1 + step) % kLevelCount + 1;
