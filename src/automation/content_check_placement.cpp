@@ -2,7 +2,8 @@
 // named like the originals. A copy that does not start where its original stands makes the
 // picture jump the moment the animation begins, and moving a prop without its copies is easy to
 // miss; so every copy's first pose (its placement, or the clip's pose at 0 where the clip moves
-// it) must cover its original.
+// it) must cover its original. An original that belongs to another animation (a later clip taking
+// over from an earlier one's copies) may be covered where that animation starts or where it ends.
 #include <cmath>
 #include <sstream>
 
@@ -43,8 +44,8 @@ void CollectNamed(engine::GameObject& at, const std::string& name, std::vector<e
   }
 }
 
-// Puts the animation in the pose its first frame shows.
-void ApplyFirstPose(engine::GameObject& animated) {
+// Puts the animation in the pose its first frame shows, or its last one.
+void ApplyPose(engine::GameObject& animated, bool last = false) {
   const auto* animator = animated.GetComponent<engine::Animator>();
   if (!animator || animator->states.empty() || !animator->states.front().clip) return;
   const engine::AnimationClip* clip = animator->states.front().clip.get();
@@ -52,20 +53,37 @@ void ApplyFirstPose(engine::GameObject& animated) {
     if (state.name == animator->defaultState && state.clip) clip = state.clip.get();
   engine::ClipPose pose;
   pose.Bind(*clip, animated);
-  pose.Apply(*clip, 0);
+  pose.Apply(*clip, last ? clip->length : 0);
+}
+
+// The animation object above `go` (below `root`), if `go` is one of an animation's copies.
+engine::GameObject* OwningAnimation(engine::GameObject& go, const engine::GameObject& root) {
+  for (engine::GameObject* at = go.parent(); at && at != &root; at = at->parent())
+    if (at->GetComponent<MyAnimEvent>()) return at;
+  return nullptr;
+}
+
+bool CoveredBy(const std::vector<engine::GameObject*>& copies, const engine::GameObject& original) {
+  for (const engine::GameObject* copy : copies)
+    if (SamePlace(*copy, original)) return true;
+  return false;
 }
 
 void CheckCopies(engine::GameObject& root, const std::string& file, ContentReport& report) {
   for (MyAnimEvent* anim : root.GetComponentsInChildren<MyAnimEvent>()) {
     engine::GameObject& animated = anim->gameObject();
-    ApplyFirstPose(animated);
+    ApplyPose(animated);
     for (const auto& original : anim->startHideGo) {
       if (!original) continue;
       std::vector<engine::GameObject*> copies;
       CollectNamed(animated, original->name(), copies);
       if (copies.empty()) continue;
-      bool covered = false;
-      for (const engine::GameObject* copy : copies) covered = covered || SamePlace(*copy, *original);
+      bool covered = CoveredBy(copies, *original);
+      if (engine::GameObject* earlier = OwningAnimation(*original, root); !covered && earlier && earlier != &animated) {
+        ApplyPose(*earlier, true);
+        covered = CoveredBy(copies, *original);
+        ApplyPose(*earlier);
+      }
       if (covered) continue;
       report.Add(file, "animation '" + animated.PathBelow(&root) + "' starts its copy of '" + original->name() +
                            "' at " + Describe(*copies.front()) + ", but '" + original->PathBelow(&root) +

@@ -192,6 +192,28 @@ TEST(ContentCheck, FailsWithOneLinePerProblemNamingTheFile) {
   EXPECT_NE(text.find("content check: 2 problems in "), std::string::npos) << text;
 }
 
+// A clip that takes over from another one's copies may start where that clip leaves them (boil
+// slides its stove 30 to the right and stays); starting anywhere else is still a jump.
+TEST(ContentCheck, LaterAnimationCopyStartsWhereTheEarlierOneEnds) {
+  for (const auto& [x, jumps] : {std::pair{30, false}, std::pair{0, false}, std::pair{50, true}}) {
+    SCOPED_TRACE("serve's stove at x " + std::to_string(x));
+    ContentFixture fixture;
+    fixture.Replace("assets/Prefabs/Frames/Levels/Level_97.json", R"({"template": "Prefabs/Common/Mask")",
+                    R"({"name": "serve", "active": false,
+                        "components": [{"type": "Animator", "states": ["Anims/Level_97/serve"]},
+                                       {"type": "MyAnimEvent", "startHideGo": ["boil/stove"]}],
+                        "children": [{"name": "stove", "rect": {"pos": [)" +
+                        std::to_string(x) + R"(, 0]}}]},
+                       {"template": "Prefabs/Common/Mask")");
+    fixture.files["assets/Anims/Level_97/serve.anim.json"] = R"({"length": 1})";
+    const auto problems = CheckContent(fixture.Write());
+    const bool named = std::any_of(problems.begin(), problems.end(), [](const ContentProblem& p) {
+      return p.what.find("animation 'serve' starts its copy of 'stove'") != std::string::npos;
+    });
+    EXPECT_EQ(named, jumps) << Listing(problems);
+  }
+}
+
 TEST(ContentCheck, NestedTemplateFaultIsReportedOnceUnderItsOwnFile) {
   ContentFixture fixture;
   fixture.Replace("assets/Prefabs/Common/Mask.json", "Sprites/Com/mask", "Sprites/Com/nothing");

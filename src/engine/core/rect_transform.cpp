@@ -1,5 +1,7 @@
 #include "engine/core/rect_transform.hpp"
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 
 namespace engine {
@@ -68,8 +70,18 @@ void RectTransform::SetSize(Vec2 size) {
 
 Affine2D RectTransform::LocalToParent() const {
   const Vec3 p = localPosition();
-  return Affine2D::Translation(p.xy()) * Affine2D::Rotation(localEulerAngles.z) *
-         Affine2D::Scale(localScale.xy());
+  return Affine2D::Translation(p.xy()) * EulerOnCanvas(localEulerAngles) * Affine2D::Scale(localScale.xy());
+}
+
+Affine2D RectTransform::EulerOnCanvas(Vec3 degrees) {
+  if (degrees.x == 0 && degrees.y == 0) return Affine2D::Rotation(degrees.z);
+  // The rotation turns about z, then x, then y; the canvas shows it seen straight on, so a half
+  // turn about y draws the object mirrored left to right and a quarter turn draws it edge on.
+  constexpr float kRad = 3.14159265358979f / 180.0f;
+  const float cx = std::cos(degrees.x * kRad), sx = std::sin(degrees.x * kRad);
+  const float cy = std::cos(degrees.y * kRad), sy = std::sin(degrees.y * kRad);
+  const float cz = std::cos(degrees.z * kRad), sz = std::sin(degrees.z * kRad);
+  return {cy * cz + sy * sx * sz, cx * sz, -cy * sz + sy * sx * cz, cx * cz, 0, 0};
 }
 
 Affine2D RectTransform::LocalToWorld() const {

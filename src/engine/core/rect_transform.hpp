@@ -24,7 +24,7 @@ class RectTransform {
   Vec2 anchoredPosition{};
   Vec2 sizeDelta{100, 100};
   float localZ = 0;
-  Vec3 localEulerAngles{};  // only z rotates on the canvas plane
+  Vec3 localEulerAngles{};  // z turns in the canvas plane; x and y tip it, drawn as seen head on
   Vec3 localScale{1, 1, 1};
 
   // The rectangle in local space, around the pivot.
@@ -43,6 +43,8 @@ class RectTransform {
   Vec3 lossyScale() const;
 
   Affine2D LocalToParent() const;
+  // The canvas-plane part of a rotation by Euler angles in degrees (a half turn about y mirrors).
+  static Affine2D EulerOnCanvas(Vec3 degrees);
   Affine2D LocalToWorld() const;
   Affine2D WorldToLocal() const { return LocalToWorld().Inverse(); }
   // Lower-left, upper-left, upper-right, lower-right in world space.
