@@ -80,8 +80,9 @@ TEST_F(LevelSelectTest, SelectionMovesAndASecondTapOpensTheLevel) {
 }
 
 TEST_F(LevelSelectTest, ALevelWithoutItsOwnPictureShowsThePlaceholder) {
-  Open(50);  // the last level, the last to get its picture
-  env.Tap("50");
+  Open(21);  // the first level not built yet, on the second page
+  Slide("rightBtn");
+  env.Tap("21");
   EXPECT_EQ(Icon(), "Sprites/Level/level_soon");
 }
 
