@@ -1,7 +1,6 @@
 #include "core/game_controller.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -48,10 +47,7 @@ void GameController::Describe(engine::TypeBuilder<GameController>& t) {
 ENGINE_REGISTER_COMPONENT(GameController);
 
 const std::string& GameController::m_EncryptKey() {
-  static const std::string key = [] {
-    const char* fromEnvironment = std::getenv("FK_CONFIG_KEY");
-    return std::string(fromEnvironment && *fromEnvironment ? fromEnvironment : FK_CONFIG_KEY);
-  }();
+  static const std::string key = FK_CONFIG_KEY;
   return key;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/clip_stack.hpp"
+#include "engine/ui/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/drawable_graphic.hpp"
@@ -111,10 +112,24 @@ void CanvasRenderer::Draw() {
   if (!renderer_) return;
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return;
+  const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+  for (Camera* camera : Camera::AllCameras())
+    if (camera->targetTexture && camera->isActiveAndEnabled()) DrawCameraTarget(*camera->targetTexture, screen);
   ClipStack clip(renderer_);
-  CanvasWalk walk{renderer_, textRenderer(), clip, {}, Vec2{static_cast<float>(width), static_cast<float>(height)}};
+  CanvasWalk walk{renderer_, textRenderer(), clip, {}, screen};
   for (const auto& root : world_.roots()) walk.Visit(*root, {});
   drawn_ = walk.drawn;
+}
+
+void CanvasRenderer::DrawCameraTarget(RenderTexture& target, Vec2 screen) {
+  if (!target.Begin()) return;
+  {
+    ClipStack clip(renderer_);
+    const Affine2D targetFromScreen = Affine2D::Scale({target.width() / screen.x, target.height() / screen.y});
+    CanvasWalk walk{renderer_, textRenderer(), clip, targetFromScreen, screen};
+    for (const auto& root : world_.roots()) walk.Visit(*root, {});
+  }
+  target.End();
 }
 
 bool CanvasRenderer::RenderToTexture(GameObject& root, RenderTexture& target, TextureFraming framing,
