@@ -12,6 +12,7 @@
 #include "menu/main_frame.hpp"
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
+#include "sdk/channel_info_vo.hpp"
 #include "sdk/channel_manager.hpp"
 #include "sdk/ex_plugin_sdk_util.hpp"
 #include "timing/ov_event_manager.hpp"
@@ -93,7 +94,9 @@ void GameController::OnAwake() {
   m_UIScale = ComputeUIScale(w, h);
   EXPluginSDKUtil::Init(m_EncryptKey());
   // The channel comes from the plugin SDK; its table must be filled before any frame builds
-  // objects marked with a ChannelLink.
+  // objects marked with a ChannelLink. The table loads once a run: one of an earlier run in this
+  // process goes first.
+  OVChannel::ChannelInfoVoCfgMgr::SP().Clear();
   OVChannel::ChannelManager::SP().Init(ChannelConfigPath(OVChannel::ChannelManager::ChannelName()));
   if (FrameManager* frames = FrameManager::Instance()) frames->Init();
 }
