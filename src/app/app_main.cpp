@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,6 +16,9 @@
 #include "automation/level_explorer.hpp"
 #include "automation/script_runner.hpp"
 #include "sdk/channel_manager.hpp"
+#ifdef FK_JNI
+#include "engine/jni/desktop_jni.hpp"
+#endif
 #include "engine/engine.hpp"
 #include "engine/javasim/desktop_java.hpp"
 #include "engine/platform/log.hpp"
@@ -114,11 +118,26 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "fifty-kitchens: cannot open a window (%s); run with --headless\n", error.c_str());
     return 1;
   }
-  // The phone's Java side, played in-process.
+  // The phone's Java side: played in-process by the stand-in, or a JVM with the SDK's Java double.
   // An exploration plays without ads unless asked, so that no advert covers the level.
   const std::string ads = exploring && !options->adsGiven ? "off" : options->ads;
-  engine::javasim::DesktopJava java({*engine::javasim::ParseAdsMode(ads), options->channel});
-  engine::java::JavaBridge::SetCurrent(&java);
+  std::unique_ptr<engine::java::JavaBridge> java;
+  if (options->bridge == "jni") {
+#ifdef FK_JNI
+    java = engine::DesktopJni::Start({ads, "complete", options->channel}, error);
+    if (!java) {
+      std::fprintf(stderr, "fifty-kitchens: cannot start the JNI bridge (%s)\n", error.c_str());
+      return 1;
+    }
+#else
+    std::fprintf(stderr, "fifty-kitchens: this build has no JNI bridge (no JDK was found)\n");
+    return 2;
+#endif
+  } else {
+    java = std::make_unique<engine::javasim::DesktopJava>(
+        engine::javasim::DesktopJavaOptions{*engine::javasim::ParseAdsMode(ads), options->channel});
+  }
+  engine::java::JavaBridge::SetCurrent(java.get());
   for (const std::string& overlay : options->assetsOverlays) {
     if (!std::filesystem::is_directory(overlay))
       engine::LogWarning("assets overlay '" + overlay + "' is not a folder; playing without it");
