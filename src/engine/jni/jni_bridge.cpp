@@ -477,6 +477,7 @@ JavaVM* JniBridge::CreateDesktopVm(const std::string& classPath, const std::vect
   jsize count = 0;
   if (JNI_GetCreatedJavaVMs(&existing, 1, &count) == JNI_OK && count > 0) return existing;
   std::vector<std::string> texts = {"-Djava.class.path=" + classPath, "-Xrs", "-Xss1m", "-XX:+UseSerialGC",
+                                    "-XX:+DisableAttachMechanism",  // no listener thread for debuggers
                                     "-XX:TieredStopAtLevel=1"};
   texts.insert(texts.end(), options.begin(), options.end());
   std::vector<JavaVMOption> vmOptions(texts.size());
