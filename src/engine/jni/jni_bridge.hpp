@@ -13,11 +13,11 @@
 
 #include <jni.h>
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/java_bridge.hpp"
 
@@ -26,7 +26,7 @@ namespace engine {
 class JniBridge : public java::JavaBridge {
  public:
   // `vm` is the process's Java VM (a phone's, or one made with CreateDesktopVm). Registers the
-  // natives; `error` says why when the bridge classes are missing (then valid() is false).
+  // natives; when the bridge's Java classes are missing, valid() is false and error() says so.
   explicit JniBridge(JavaVM* vm);
   ~JniBridge() override;
   JniBridge(const JniBridge&) = delete;
