@@ -89,13 +89,13 @@ struct Fixture {
   std::vector<Report> reports;
 };
 
-class JavaBridgeContract : public ::testing::TestWithParam<BridgeKind> {
+class JavaBridgeContractTest : public ::testing::TestWithParam<BridgeKind> {
  protected:
   void SetUp() override { ASSERT_NE(f.bridge, nullptr) << GetParam().name << " did not start"; }
   Fixture f{GetParam()};
 };
 
-TEST_P(JavaBridgeContract, ClassesStaticsFieldsAndObjects) {
+TEST_P(JavaBridgeContractTest, ClassesStaticsFieldsAndObjects) {
   auto sdk = f.bridge->FindClass(kSdk);
   ASSERT_NE(sdk, nullptr);
   EXPECT_EQ(java::AsString(sdk->CallStatic("GetChannelName", "()Ljava/lang/String;", {})), "desktop");
@@ -120,7 +120,7 @@ TEST_P(JavaBridgeContract, ClassesStaticsFieldsAndObjects) {
   for (const auto& e : log.entries()) EXPECT_EQ(e.level, engine::LogLevel::Error) << e.text;
 }
 
-TEST_P(JavaBridgeContract, AdsReportFromAJavaThreadAndAWatchedVideoEndsWithItsReward) {
+TEST_P(JavaBridgeContractTest, AdsReportFromAJavaThreadAndAWatchedVideoEndsWithItsReward) {
   auto sdk = f.bridge->FindClass(kSdk);
   java::ObjectRef ads = java::AsObject(sdk->CallStatic(
       "InitAds", "(Ljava/lang/String;FLcom/orvek/ovpluginsdk/OVADSListener;)Ljava/lang/Object;",
@@ -151,7 +151,7 @@ TEST_P(JavaBridgeContract, AdsReportFromAJavaThreadAndAWatchedVideoEndsWithItsRe
                                                 "onAdRewarded", "onAdClosed"}));
 }
 
-TEST_P(JavaBridgeContract, DialogAnswersArriveAsMessagesOnTheMainThreadAndADismissedOneSendsNone) {
+TEST_P(JavaBridgeContractTest, DialogAnswersArriveAsMessagesOnTheMainThreadAndADismissedOneSendsNone) {
   auto* sink = f.world.CreateObject("OVDialogManager")->AddComponent<BridgeAnswerSink>();
   auto dialogs = f.bridge->FindClass(kDialogs);
   ASSERT_NE(dialogs, nullptr);
@@ -194,12 +194,12 @@ std::vector<BridgeKind> Bridges() {
   return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bridges, JavaBridgeContract, ::testing::ValuesIn(Bridges()),
+INSTANTIATE_TEST_SUITE_P(Bridges, JavaBridgeContractTest, ::testing::ValuesIn(Bridges()),
                          [](const ::testing::TestParamInfo<BridgeKind>& p) { return p.param.name; });
 
 #ifdef FK_JNI
 // What only a real JVM can do: throw, and see threads it did not start.
-TEST(JniBridgeTest, JavaExceptionsAndMisfitArgumentsAreLoggedFailuresAndAnyThreadMayCall) {
+TEST(JavaBridgeJniTest, JavaExceptionsAndMisfitArgumentsAreLoggedFailuresAndAnyThreadMayCall) {
   std::string error;
   auto bridge = engine::DesktopJni::Start({"ok", "complete", "desktop"}, error);
   ASSERT_NE(bridge, nullptr) << error;
