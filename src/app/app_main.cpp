@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,6 +20,9 @@
 #include "data/data_manage.hpp"
 #include "screens/frame_manager.hpp"
 #include "sdk/channel_manager.hpp"
+#ifdef FK_JNI
+#include "engine/jni/desktop_jni.hpp"
+#endif
 #include "engine/engine.hpp"
 #include "engine/javasim/desktop_java.hpp"
 #include "engine/platform/log.hpp"
@@ -152,11 +156,26 @@ int RunApp(int argc, char** argv) {
     eng.stats().SetStart(started);
     stats.engine = &eng;
   }
-  // The phone's Java side, played in-process.
+  // The phone's Java side: played in-process by the stand-in, or a JVM with the SDK's Java double.
   // An exploration plays without ads unless asked, so that no advert covers the level.
   const std::string ads = exploring && !options->adsGiven ? "off" : options->ads;
-  engine::javasim::DesktopJava java({*engine::javasim::ParseAdsMode(ads), options->channel});
-  engine::java::JavaBridge::SetCurrent(&java);
+  std::unique_ptr<engine::java::JavaBridge> java;
+  if (options->bridge == "jni") {
+#ifdef FK_JNI
+    java = engine::DesktopJni::Start({ads, "complete", options->channel}, error);
+    if (!java) {
+      std::fprintf(stderr, "fifty-kitchens: cannot start the JNI bridge (%s)\n", error.c_str());
+      return 1;
+    }
+#else
+    std::fprintf(stderr, "fifty-kitchens: this build has no JNI bridge (no JDK was found)\n");
+    return 2;
+#endif
+  } else {
+    java = std::make_unique<engine::javasim::DesktopJava>(
+        engine::javasim::DesktopJavaOptions{*engine::javasim::ParseAdsMode(ads), options->channel});
+  }
+  engine::java::JavaBridge::SetCurrent(java.get());
   for (const std::string& overlay : options->assetsOverlays) {
     if (!std::filesystem::is_directory(overlay))
       engine::LogWarning("assets overlay '" + overlay + "' is not a folder; playing without it");

@@ -42,6 +42,7 @@ const char* Usage() {
          "  --lang CODE         game language (ch, tw, jp, ko, en, ...) instead of the system's\n"
          "  --channel NAME      sales channel (appstore, googleplay, taptap, oppo, vivo, m4399, review)\n"
          "  --ads MODE          desktop ads: ok (load and show), nofill, noperm (no permission) or off\n"
+         "  --bridge KIND       the Java side: stand-in (default, in process) or jni (a JVM with the SDK's Java double)\n"
          "  --assets DIR        content folder (default: assets next to the executable)\n"
          "  --assets-overlay DIR  content folder searched before the assets (test levels and tables);\n"
          "                      may be given again: the last one is searched first\n"
@@ -103,6 +104,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.adsGiven = true;
       if (o.ads != "ok" && o.ads != "nofill" && o.ads != "noperm" && o.ads != "off") {
         error = "--ads needs ok, nofill, noperm or off, not '" + o.ads + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--bridge") {
+      if (!value(o.bridge)) return std::nullopt;
+      if (o.bridge != "stand-in" && o.bridge != "jni") {
+        error = "--bridge needs stand-in or jni, not '" + o.bridge + "'";
         return std::nullopt;
       }
     } else if (a == "--assets") {

@@ -15,6 +15,7 @@ struct Options {
   std::string channel;  // sales channel name; "" uses the default channel config
   std::string ads = "ok";  // the desktop SDK stand-in's ads: ok, nofill, noperm or off
   bool adsGiven = false;
+  std::string bridge = "stand-in";  // the Java side: stand-in (in process) or jni (a JVM, when built)
   std::string assets;
   // Folders searched before the assets (a test kitchen's content), the last given first.
   std::vector<std::string> assetsOverlays;

@@ -1,7 +1,6 @@
 #include "core/game_controller.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "menu/main_frame.hpp"
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
+#include "sdk/channel_info_vo.hpp"
 #include "sdk/channel_manager.hpp"
 #include "sdk/ex_plugin_sdk_util.hpp"
 #include "timing/ov_event_manager.hpp"
@@ -49,10 +49,7 @@ void GameController::Describe(engine::TypeBuilder<GameController>& t) {
 ENGINE_REGISTER_COMPONENT(GameController);
 
 const std::string& GameController::m_EncryptKey() {
-  static const std::string key = [] {
-    const char* fromEnvironment = std::getenv("FK_CONFIG_KEY");
-    return std::string(fromEnvironment && *fromEnvironment ? fromEnvironment : FK_CONFIG_KEY);
-  }();
+  static const std::string key = FK_CONFIG_KEY;
   return key;
 }
 
@@ -102,7 +99,9 @@ void GameController::OnAwake() {
   m_UIScale = ComputeUIScale(w, h);
   EXPluginSDKUtil::Init(m_EncryptKey());
   // The channel comes from the plugin SDK; its table must be filled before any frame builds
-  // objects marked with a ChannelLink.
+  // objects marked with a ChannelLink. The table loads once a run: one of an earlier run in this
+  // process goes first.
+  OVChannel::ChannelInfoVoCfgMgr::SP().Clear();
   OVChannel::ChannelManager::SP().Init(ChannelConfigPath(OVChannel::ChannelManager::ChannelName()));
   if (FrameManager* frames = FrameManager::Instance()) frames->Init();
 }

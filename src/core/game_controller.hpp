@@ -18,8 +18,8 @@ class GameController : public SingletonMono<GameController> {
   std::string gameLanguage;
   std::vector<std::string> androidName;
 
-  // The key the plugin SDK decrypts its config assets with. It comes from the build setting
-  // FK_CONFIG_KEY, which the environment variable of the same name overrides.
+  // The key the plugin SDK decrypts its config assets with: the build setting FK_CONFIG_KEY, the
+  // same one the build encrypts them with.
   static const std::string& m_EncryptKey();
   static inline ConcurrentCallBack EscapeButtonMethod;
 

@@ -7,6 +7,11 @@
 #include "core/json_text.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/render/render_texture.hpp"
+#include "engine/render/texture_cache.hpp"
+#include "engine/ui/camera.hpp"
+#include "engine/ui/canvas_renderer.hpp"
+#include "engine/ui/raw_image.hpp"
 
 namespace {
 
@@ -125,4 +130,26 @@ engine::RgbaImage MiscUtils::SizeTextureBilinear(const engine::RgbaImage& origin
   return ResizeBilinear(originalTexture, CeilToInt(size.x), CeilToInt(size.y),
                         static_cast<float>(originalTexture.width) / size.x,
                         static_cast<float>(originalTexture.height) / size.y);
+}
+
+std::shared_ptr<engine::SpriteImage> MiscUtils::TextureToSprite(const engine::RgbaImage* texture) {
+  return texture ? engine::SpriteImage::FromPixels(*texture, "(texture)") : nullptr;
+}
+
+void MiscUtils::GetCameraRawImage(engine::RawImage* img, engine::Camera* ca) {
+  if (!img || !ca) {
+    engine::Log("RowImage或Camera不存在！");
+    return;
+  }
+  engine::CanvasRenderer* canvasRenderer = engine::CanvasRenderer::Current();
+  if (!canvasRenderer) {
+    engine::LogError("MiscUtils: no renderer to make the camera's texture with");
+    return;
+  }
+  const engine::Rect rect = img->rect().rect();
+  std::shared_ptr<engine::RenderTexture> texture = engine::RenderTexture::Create(
+      canvasRenderer->renderer(), CeilToInt(rect.width), CeilToInt(rect.height));
+  if (!texture) return;  // logged by Create
+  ca->targetTexture = texture;
+  img->texture = std::move(texture);
 }

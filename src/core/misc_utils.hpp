@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@
 #include "engine/core/enum_traits.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/image_io.hpp"
+
+namespace engine {
+class Camera;
+class RawImage;
+class SpriteImage;
+}  // namespace engine
 
 class MiscUtils {
  public:
@@ -78,6 +85,13 @@ class MiscUtils {
   // A non-positive result size or an empty source gives an empty image (logged).
   static engine::RgbaImage ScaleTextureBilinear(const engine::RgbaImage& originalTexture, float scaleFactor);
   static engine::RgbaImage SizeTextureBilinear(const engine::RgbaImage& originalTexture, engine::Vec2 size);
+
+  // A sprite over the whole picture (an engine sprite always spans its picture from its corner).
+  // Null for a missing or empty picture.
+  static std::shared_ptr<engine::SpriteImage> TextureToSprite(const engine::RgbaImage* texture);
+  // Makes `ca` draw into a new render texture the size of `img`'s rectangle, and `img` show it.
+  // Either missing: logs and does nothing.
+  static void GetCameraRawImage(engine::RawImage* img, engine::Camera* ca);
 
   // The text form used in JSON dictionaries.
   static std::string ToText(std::string_view text) { return std::string(text); }

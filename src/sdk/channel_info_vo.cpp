@@ -1,14 +1,13 @@
 #include "sdk/channel_info_vo.hpp"
 
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
-#include "engine/platform/log.hpp"
+#include <nlohmann/json.hpp>
 
 namespace OVChannel {
 
 namespace {
 
-// Numbers may also be written as text in hand-edited tables.
 std::optional<std::int32_t> ReadInt(const nlohmann::json& value) {
   if (value.is_number_integer()) return value.get<std::int32_t>();
   if (value.is_string()) {
@@ -20,52 +19,18 @@ std::optional<std::int32_t> ReadInt(const nlohmann::json& value) {
   return std::nullopt;
 }
 
-std::optional<ChannelInfoVo> ReadRow(const nlohmann::json& row, std::size_t index) {
-  const std::string where = "ChannelInfoVoCfgMgr: row " + std::to_string(index);
-  if (!row.is_object() || !row.contains("ID")) {
-    engine::LogWarning(where + " has no ID, skipped");
-    return std::nullopt;
-  }
-  std::optional<std::int32_t> id = ReadInt(row["ID"]);
-  if (!id) {
-    engine::LogWarning(where + ": ID is not a number, skipped");
-    return std::nullopt;
-  }
-  ChannelInfoVo vo;
+}  // namespace
+
+void from_json(const nlohmann::json& row, ChannelInfoVo& vo) {
+  if (!row.is_object()) throw std::invalid_argument("a channel row is not a JSON object");
+  const std::optional<std::int32_t> id = row.contains("ID") ? ReadInt(row["ID"]) : std::nullopt;
+  if (!id) throw std::invalid_argument("a channel row has no numeric ID");
   vo.ID = *id;
   if (row.contains("Type")) vo.Type = ReadInt(row["Type"]).value_or(-1);
   if (row.contains("Info") && row["Info"].is_string()) vo.Info = row["Info"].get<std::string>();
-  if (row.contains("Others") && row["Others"].is_object()) {
+  if (row.contains("Others") && row["Others"].is_object())
     for (const auto& [key, value] : row["Others"].items())
       vo.Others[key] = value.is_string() ? value.get<std::string>() : value.dump();
-  }
-  return vo;
-}
-
-}  // namespace
-
-void ChannelInfoVoCfgMgr::Init(const std::string& text) {
-  rows_.clear();
-  if (text.empty()) {
-    engine::LogError("ChannelInfoVoCfgMgr: no channel config text, the channel table stays empty");
-    return;
-  }
-  const nlohmann::json rows = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!rows.is_array()) {
-    engine::LogError("ChannelInfoVoCfgMgr: the channel config is not a JSON array, the channel table stays empty");
-    return;
-  }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    std::optional<ChannelInfoVo> vo = ReadRow(rows[i], i);
-    if (!vo) continue;
-    if (!rows_.emplace(vo->ID, *vo).second)
-      engine::LogWarning("ChannelInfoVoCfgMgr: ID " + std::to_string(vo->ID) + " appears twice, the first row stays");
-  }
-}
-
-const ChannelInfoVo* ChannelInfoVoCfgMgr::GetConfig(std::int32_t id) const {
-  auto it = rows_.find(id);
-  return it == rows_.end() ? nullptr : &it->second;
 }
 
 }  // namespace OVChannel

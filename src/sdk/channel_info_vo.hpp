@@ -9,32 +9,30 @@
 #include <map>
 #include <string>
 
-#include "core/singleton.hpp"
+#include <nlohmann/json_fwd.hpp>
+
+#include "data/cfg_1key_mgr_template.hpp"
+#include "data/tab_item.hpp"
 
 namespace OVChannel {
 
-struct ChannelInfoVo {
+struct ChannelInfoVo : Orvek::ITabItemWith1Key<std::int32_t> {
   std::int32_t ID = 0;
   std::int32_t Type = -1;
   std::string Info;
   std::map<std::string, std::string> Others;
 
-  std::int32_t GetKey1() const { return ID; }
+  std::int32_t GetKey1() const override { return ID; }
 };
 
-class ChannelInfoVoCfgMgr : public Orvek::OVSingleton<ChannelInfoVoCfgMgr> {
- public:
-  // Replaces the table with the rows of `text`. Empty or malformed text is logged and leaves the
-  // table empty; of two rows with one ID the first stays.
-  void Init(const std::string& text);
-  // The row with `id`, or nullptr.
-  const ChannelInfoVo* GetConfig(std::int32_t id) const;
-  std::size_t Count() const { return rows_.size(); }
+// Numbers may also be written as text in hand-edited tables; a row without a numeric ID, or one
+// that is not an object, does not read.
+void from_json(const nlohmann::json& row, ChannelInfoVo& vo);
 
+class ChannelInfoVoCfgMgr : public Orvek::CCfg1KeyMgrTemplate<ChannelInfoVoCfgMgr, std::int32_t, ChannelInfoVo> {
  private:
   friend class Orvek::OVSingleton<ChannelInfoVoCfgMgr>;
   ChannelInfoVoCfgMgr() = default;
-  std::map<std::int32_t, ChannelInfoVo> rows_;
 };
 
 }  // namespace OVChannel

@@ -17,8 +17,8 @@ std::string ChannelManager::ChannelName() {
 }
 
 void ChannelManager::Init(const std::string& channelCfgPath) {
-  // A missing resource is reported by the table, which then stays empty.
-  ChannelInfoVoCfgMgr::SP().Init(engine::Resources::LoadText(channelCfgPath).value_or(""));
+  // A missing resource is reported by the table ("text is null"), which then stays empty.
+  ChannelInfoVoCfgMgr::SP().Init(engine::Resources::LoadText(channelCfgPath));
 }
 
 void ChannelManager::ApplyLink(std::int32_t id, engine::GameObject* data) {

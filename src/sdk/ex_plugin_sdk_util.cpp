@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "core/game_controller.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/resources.hpp"
+#include "engine/platform/log.hpp"
 #include "sdk/ex_ads_manager.hpp"
 #include "sdk/ex_analysis.hpp"
 #include "sdk/ov_ads_to_ex_ads_adpater.hpp"
@@ -23,7 +26,16 @@ constexpr bool kIsZhAds = true;
 std::optional<std::string> EXPluginSDKUtil::LoadConfig(const std::string& name) {
   const std::optional<std::string> stored = engine::Resources::LoadText(name);
   if (!stored) return std::nullopt;
-  return Orvek::OVEncrypt::DecryptToString(Orvek::OVEncrypt::Bytes(stored->begin(), stored->end()), m_Key);
+  std::optional<std::string> text =
+      Orvek::OVEncrypt::DecryptToString(Orvek::OVEncrypt::Bytes(stored->begin(), stored->end()), m_Key);
+  // A wrong key rarely fails the length check alone; what it yields is no JSON.
+  if (!text || !nlohmann::json::accept(*text)) {
+    engine::LogError("plugin SDK config " + name +
+                     " does not decrypt to JSON: the config key (FK_CONFIG_KEY) does not match the key it was "
+                     "encrypted with; its part of the SDK stays off");
+    return std::nullopt;
+  }
+  return text;
 }
 
 void EXPluginSDKUtil::Init(const std::string& key) {

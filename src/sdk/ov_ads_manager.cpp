@@ -13,6 +13,12 @@ OVAdsManager& OVAdsManager::SP() {
 
 OVAdsManager::OVAdsManager() {
   m_ADSUnits.reserve(4);
+  subscribeRemoveAds();
+}
+
+// Once per event manager: the game installs its own, so set-up subscribes again (a repeated
+// subscription of the same target is not added twice).
+void OVAdsManager::subscribeRemoveAds() {
   if (OVEventManager::SP)
     OVEventManager::SP->AddEvent(Remove_ADS, OVEventHandler::Method(this, &OVAdsManager::onRemoveAds), this);
 }
@@ -26,12 +32,14 @@ void OVAdsManager::Init(std::vector<std::unique_ptr<OVAdsUnit>> list, const std:
   OVPluginSDK::OVPluginSDKMgr::InitADS(adsConfig, scaleFactor);
   OVPluginSDK::OVPluginSDKMgr::ADSListener(this);
   Loom::Initialize();
+  subscribeRemoveAds();
+  m_ADSUnits.clear();
   for (std::unique_ptr<OVAdsUnit>& unit : list) {
     if (!unit->IsRewardedVideoAds() && m_removeAds) continue;
     unit->Create();
     unit->Load();
     const std::string id = unit->AdsID();
-    m_ADSUnits.emplace(id, std::move(unit));
+    m_ADSUnits.insert_or_assign(id, std::move(unit));
   }
 }
 

@@ -34,7 +34,8 @@ class OVAdsManager : public IOVADSListener {
   OVAdsManager(const OVAdsManager&) = delete;
   OVAdsManager& operator=(const OVAdsManager&) = delete;
 
-  // Starts the ads SDK, becomes its listener and creates and loads each unit of `list`.
+  // Starts the ads SDK, becomes its listener and creates and loads each unit of `list`. A second
+  // set-up replaces the units of the first (the SDK's ads object is a new one too).
   void Init(std::vector<std::unique_ptr<OVAdsUnit>> list, const std::string& adsConfig, float scaleFactor);
 
   OVAdsCode ShowAds(const std::string& adsID);
@@ -62,6 +63,7 @@ class OVAdsManager : public IOVADSListener {
  private:
   template <class F>
   void onMainThread(const std::string& adsID, F&& act);
+  void subscribeRemoveAds();
   void onRemoveAds(const std::string& tag, const OVEventArgs& args);
 
   std::unordered_map<std::string, std::unique_ptr<OVAdsUnit>> m_ADSUnits;

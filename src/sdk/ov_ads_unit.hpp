@@ -2,6 +2,7 @@
 // One ad unit: keeps itself loaded, retries a failed load every m_ReLoadTime seconds of scheduler
 // time, and decides whether a show request may go to Java. Main thread only.
 
+#include <memory>
 #include <string>
 
 #include "sdk/ov_ads_code.hpp"
@@ -48,7 +49,7 @@ class OVAdsUnit {
 
   std::string m_AdsID;
   bool m_IsRewardedVideoAds;
-  OVPluginSDK::OVADSPlugin* m_OVADSPlugin = nullptr;
+  std::shared_ptr<OVPluginSDK::OVADSPlugin> m_OVADSPlugin;
   float m_ReLoadTime = 45;
   bool m_IsFailed = false;
 };

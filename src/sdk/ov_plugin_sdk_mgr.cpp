@@ -29,7 +29,7 @@ void OVPluginSDKMgr::InitADS(const std::string& adsCfg, float scaleFactor) {
   const java::Value ads = callStatic(
       "InitAds", "(Ljava/lang/String;FLcom/orvek/ovpluginsdk/OVADSListener;)Ljava/lang/Object;",
       {adsCfg, scaleFactor, m_OVADSListener});
-  m_OVADSPlugin = std::make_unique<Android::OVADSPluginAndroid>(java::AsObject(ads));
+  m_OVADSPlugin = std::make_shared<Android::OVADSPluginAndroid>(java::AsObject(ads));
 }
 
 void OVPluginSDKMgr::InitAnalysis(const std::string& analysisCfg) {

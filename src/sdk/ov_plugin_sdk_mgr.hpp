@@ -28,8 +28,9 @@ class OVPluginSDKMgr {
   static Orvek::IOVADSListener* ADSListener() { return m_ADSListener.load(); }
   static void ADSListener(Orvek::IOVADSListener* listener) { m_ADSListener.store(listener); }
 
-  // Empty before their Init.
-  static OVPluginSDK::OVADSPlugin* OVADSPlugin() { return m_OVADSPlugin.get(); }
+  // Empty before their Init. The ads plugin is shared: an ad unit keeps the one it was created
+  // with alive, even past a Reset or a second InitADS.
+  static std::shared_ptr<OVPluginSDK::OVADSPlugin> OVADSPlugin() { return m_OVADSPlugin; }
   static OVPluginSDK::OVAnalysisPlugin* OVAnalysisPlugin() { return m_OVAnalysisPlugin.get(); }
   static OVPluginSDK::OVOtherSDKPlugin* OVOtherSDKPlugin() { return m_OVOtherSDKPlugin.get(); }
 
@@ -44,7 +45,7 @@ class OVPluginSDKMgr {
   static inline std::shared_ptr<engine::java::JavaClass> m_OVPluginSDKJavaClass;
   static inline engine::java::ObjectRef m_Activity;
   static inline engine::java::ObjectRef m_OVADSListener;
-  static inline std::unique_ptr<OVPluginSDK::OVADSPlugin> m_OVADSPlugin;
+  static inline std::shared_ptr<OVPluginSDK::OVADSPlugin> m_OVADSPlugin;
   static inline std::unique_ptr<OVPluginSDK::OVAnalysisPlugin> m_OVAnalysisPlugin;
   static inline std::unique_ptr<OVPluginSDK::OVOtherSDKPlugin> m_OVOtherSDKPlugin;
   static inline std::atomic<Orvek::IOVADSListener*> m_ADSListener{nullptr};

@@ -47,10 +47,11 @@ class ChannelManagerTest : public ::testing::Test {
     engine::Resources::ClearCache();
     engine::Templates::ClearCache();
     engine::AppServices::SetCurrent(&services_);
+    ChannelInfoVoCfgMgr::SP().Clear();
     ChannelManager::SP().Init("Config/ChannelTestCfg");
   }
   ~ChannelManagerTest() override {
-    ChannelInfoVoCfgMgr::SP().Init("[]");
+    ChannelInfoVoCfgMgr::SP().Clear();
     engine::AppServices::SetCurrent(previousServices_);
     engine::Resources::SetRoot(previousRoot_);
     engine::Resources::ClearCache();
@@ -96,16 +97,15 @@ class ChannelManagerTest : public ::testing::Test {
 
 TEST_F(ChannelManagerTest, TableKeepsTheFirstRowOfAnIdAndDefaultsTheType) {
   ChannelInfoVoCfgMgr& table = ChannelInfoVoCfgMgr::SP();
-  EXPECT_EQ(table.Count(), 7u);
+  EXPECT_EQ(table.ItemTable().size(), 7u);
   ASSERT_NE(table.GetConfig(1), nullptr);
   EXPECT_EQ(table.GetConfig(1)->Others.at("Key1"), "https://rate.example.com/fk");
   EXPECT_EQ(table.GetConfig(6)->Type, -1);
   EXPECT_EQ(table.GetConfig(99), nullptr);
 
+  table.Clear();
   ChannelManager::SP().Init("Config/ChannelNobodyShipped");
-  EXPECT_EQ(table.Count(), 0u);
-  table.Init("{\"ID\": 1}");
-  EXPECT_EQ(table.Count(), 0u);
+  EXPECT_EQ(table.ItemTable().size(), 0u);
 }
 
 TEST_F(ChannelManagerTest, RateRowTurnsTheMarkedButtonIntoALinkButton) {
@@ -163,8 +163,9 @@ TEST(ChannelManagerConfigTest, EveryShippedChannelConfigHasARateRowAndASwapRow) 
   engine::Templates::ClearCache();
   for (const char* channel : {"appstore", "googleplay", "taptap", "oppo", "vivo", "m4399", "review", ""}) {
     SCOPED_TRACE(channel);
-    ChannelManager::SP().Init(GameController::ChannelConfigPath(channel));
     ChannelInfoVoCfgMgr& table = ChannelInfoVoCfgMgr::SP();
+    table.Clear();
+    ChannelManager::SP().Init(GameController::ChannelConfigPath(channel));
     for (int id : {1, 2}) {
       const OVChannel::ChannelInfoVo* row = table.GetConfig(id);
       ASSERT_NE(row, nullptr) << id;
@@ -177,7 +178,7 @@ TEST(ChannelManagerConfigTest, EveryShippedChannelConfigHasARateRowAndASwapRow) 
       }
     }
   }
-  ChannelInfoVoCfgMgr::SP().Init("[]");
+  ChannelInfoVoCfgMgr::SP().Clear();
   engine::Resources::SetRoot(previousRoot);
   engine::Templates::ClearCache();
 }

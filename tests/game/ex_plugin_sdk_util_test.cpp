@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/world.hpp"
+#include "engine/platform/log.hpp"
 #include "fake_java_bridge.hpp"
 #include "sdk/ex_ads_manager.hpp"
 #include "sdk/ex_analysis.hpp"
@@ -56,7 +58,16 @@ class EXPluginSDKUtilTest : public ::testing::Test {
 
 TEST_F(EXPluginSDKUtilTest, ConfigsThatDoNotDecryptLeaveTheirAreaOffAndAdsStartATenthOfASecondLater) {
   engine::GameObject* host = world.CreateObject("host");
+  engine::LogCapture log;
   EXPluginSDKUtil::Init("testkey1234", *host->AddComponent<Orvek::Loom>(), 2.0f);
+  // Each config the key does not open says so once, by name.
+  for (const char* name : {"OVAnalyticsCfg", "OVOtherSDKCfg"}) {
+    const auto count = std::count_if(log.entries().begin(), log.entries().end(), [&](const auto& e) {
+      return e.level == engine::LogLevel::Error && e.text.find(name) != std::string::npos &&
+             e.text.find("does not match") != std::string::npos;
+    });
+    EXPECT_EQ(count, 1) << name;
+  }
 
   EXPECT_EQ(EXPluginSDKUtil::LoadConfig("OVADSCfg"), "{\"units\":[]}");
   EXPECT_TRUE(bridge.sdkCalls.Named("InitAnalysis").empty());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include "core/game_controller.hpp"
 #include "engine/input/input.hpp"
@@ -39,10 +40,11 @@ TEST(GameControllerTest, EscapeSubscribersRunInOrderAndCanBeRemoved) {
   EXPECT_EQ(ran, (std::vector<int>{1, 2, 2}));
 }
 
-TEST(GameControllerTest, ConfigKeyComesFromTheSettingWithItsDefault) {
-  // The build setting defaults to the shipped key; FK_CONFIG_KEY in the environment overrides it.
-  if (std::getenv("FK_CONFIG_KEY")) GTEST_SKIP() << "overridden in this environment";
-  EXPECT_EQ(GameController::m_EncryptKey(), "vektorbliss");
+TEST(GameControllerTest, ConfigKeyIsTheBuildSetting) {
+  // The environment at run time has no say.
+  ::setenv("FK_CONFIG_KEY", "someotherkey", 1);
+  EXPECT_EQ(GameController::m_EncryptKey(), FK_CONFIG_KEY);
+  ::unsetenv("FK_CONFIG_KEY");
 }
 
 }  // namespace

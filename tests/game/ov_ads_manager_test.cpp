@@ -78,6 +78,33 @@ TEST_F(OVAdsManagerTest, InitCreatesAndLoadsEveryUnitInOrder) {
   EXPECT_EQ(OVPluginSDKMgr::ADSListener(), &fresh);
 }
 
+// The SDK started again (as each game boot in one process does): the old units and their ads
+// object go, the new units talk to the new one.
+TEST_F(OVAdsManagerTest, ASecondSetUpReplacesItsUnits) {
+  manager->onAdFailedToLoad("banner", "no fill");
+  Frame();
+  ASSERT_TRUE(manager->FindUnit("banner")->IsFailed());
+
+  OVPluginSDKMgr::Reset();
+  OVPluginSDKMgr::Init();
+  bridge.adsCalls.Clear();
+  manager->Init(OVAdsToEXAdsAdpater::createOVAdsUnit(false), "{}", 1);
+  EXPECT_EQ(manager->UnitCount(), 4u);
+  EXPECT_FALSE(manager->FindUnit("banner")->IsFailed());
+  EXPECT_EQ(bridge.sdkCalls.Named("InitAds").size(), 2u);
+  bridge.adsCalls.Clear();
+  EXPECT_EQ(manager->ShowAds("banner"), OVAdsCode::None);
+  EXPECT_EQ(bridge.adsCalls.Names(), std::vector<std::string>{"ShowAds(banner)"});
+  Advance(100);  // the replaced banner's reload timer went with it
+  EXPECT_EQ(Loads("banner"), 0u);
+
+  // A set-up after the event manager was replaced still hears "RemoveADS".
+  Orvek::OVEventManager::SP = std::make_unique<Orvek::OVEventManager>();
+  manager->Init(OVAdsToEXAdsAdpater::createOVAdsUnit(false), "{}", 1);
+  Orvek::OVEventManager::SP->ExecuteEvent(OVAdsManager::Remove_ADS, {});
+  EXPECT_EQ(manager->UnitCount(), 1u);
+}
+
 TEST_F(OVAdsManagerTest, ShowRequestsByUnitType) {
   EXPECT_EQ(manager->ShowAds("nosuchunit"), OVAdsCode::Null);
   EXPECT_FALSE(manager->AdsIsReady("nosuchunit"));

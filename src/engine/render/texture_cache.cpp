@@ -10,6 +10,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/render/picture_size.hpp"
 #include "engine/render/sprite_disk_cache.hpp"
+#include "engine/render/image_io.hpp"
 
 namespace engine {
 namespace {
@@ -141,6 +142,14 @@ std::size_t SpriteImage::textureBytes() const {
   return bytes;
 }
 
+std::shared_ptr<SpriteImage> SpriteImage::FromPixels(const RgbaImage& image, std::string name) {
+  if (image.width <= 0 || image.height <= 0 || image.rgba.size() != std::size_t(image.width) * image.height * 4)
+    return nullptr;
+  auto sprite = std::shared_ptr<SpriteImage>(new SpriteImage(name, name, {}, false, image.width, image.height));
+  sprite->pixels_ = image.rgba;
+  return sprite;
+}
+
 SpriteImage::SpriteImage(std::string file, std::string resourcePath, std::string bytes, bool isVector, int width,
                          int height)
     : file_(std::move(file)),
@@ -164,6 +173,14 @@ float SpriteImage::StepFor(SDL_Renderer* renderer, float scale) const {
 }
 
 SDL_Surface* SpriteImage::Rasterise(float step) const {
+  if (!pixels_.empty()) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    for (int y = 0; y < height_; ++y)
+      std::copy_n(pixels_.data() + std::size_t(y) * width_ * 4, std::size_t(width_) * 4,
+                  static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch);
+    return surface;
+  }
   if (!isVector_) return Decode(bytes_, false, 0, 0);
   const int width = int(std::ceil(width_ * step)), height = int(std::ceil(height_ * step));
   if (SDL_Surface* kept = SpriteDiskCache::Load(bytes_, width, height)) return kept;

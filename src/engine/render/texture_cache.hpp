@@ -18,10 +18,14 @@
 
 namespace engine {
 
+struct RgbaImage;
+
 class SpriteImage {
  public:
   // Null, with an error naming the file and the image loader's message, when it cannot be read.
   static std::shared_ptr<SpriteImage> Load(const std::string& file, std::string resourcePath = {});
+  // A sprite over a whole picture made in memory (its pixels are copied); null for an empty one.
+  static std::shared_ptr<SpriteImage> FromPixels(const RgbaImage& image, std::string name = "(pixels)");
 
   // The rasterising scale used for an output scale: 1 up to 1, then 1.5, 2, 3, 4, 6, 8 (a scale a
   // hair above a step, from float rounding, stays on it).
@@ -70,6 +74,7 @@ class SpriteImage {
   std::string file_;
   std::string resourcePath_;
   std::string bytes_;
+  std::vector<std::uint8_t> pixels_;  // RGBA rows, for a sprite made from pixels (bytes_ empty)
   bool isVector_;
   int width_;
   int height_;

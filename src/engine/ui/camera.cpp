@@ -17,6 +17,7 @@ ENGINE_REGISTER_COMPONENT(Camera);
 void Camera::Awake() { Live().push_back(this); }
 void Camera::OnDestroy() { std::erase(Live(), this); }
 Camera* Camera::Main() { return Live().empty() ? nullptr : Live().front(); }
+const std::vector<Camera*>& Camera::AllCameras() { return Live(); }
 
 void Camera::SetScreenSize(Vec2 pixels) { screen_ = {std::max(1.0f, pixels.x), std::max(1.0f, pixels.y)}; }
 

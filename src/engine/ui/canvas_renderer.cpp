@@ -7,6 +7,7 @@
 #include "engine/platform/log.hpp"
 #include "engine/render/clip_stack.hpp"
 #include "engine/render/texture_cache.hpp"
+#include "engine/ui/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/drawable_graphic.hpp"
@@ -122,8 +123,11 @@ void CanvasRenderer::Draw() {
   SDL_RenderGetViewport(renderer_, &viewport);
   const int width = viewport.w, height = viewport.h;
   if (width <= 0 || height <= 0) return;
+  const Vec2 screen{static_cast<float>(width), static_cast<float>(height)};
+  for (Camera* camera : Camera::AllCameras())
+    if (camera->targetTexture && camera->isActiveAndEnabled()) DrawCameraTarget(*camera->targetTexture, screen);
   ClipStack clip(renderer_);
-  CanvasWalk walk{renderer_, textRenderer(), clip, {}, Vec2{static_cast<float>(width), static_cast<float>(height)}};
+  CanvasWalk walk{renderer_, textRenderer(), clip, {}, screen};
   for (const auto& root : world_.roots()) walk.Visit(*root, {});
   drawn_ = walk.drawn;
   SpriteImage::EndFrame();  // textures of sprites no longer shown may go
@@ -138,6 +142,17 @@ std::uint64_t CanvasRenderer::Signature() {
   CanvasWalk walk{renderer_, nullptr, clip, {}, Vec2{static_cast<float>(width), static_cast<float>(height)}, &signature};
   for (const auto& root : world_.roots()) walk.Visit(*root, {});
   return signature.value();
+}
+
+void CanvasRenderer::DrawCameraTarget(RenderTexture& target, Vec2 screen) {
+  if (!target.Begin()) return;
+  {
+    ClipStack clip(renderer_);
+    const Affine2D targetFromScreen = Affine2D::Scale({target.width() / screen.x, target.height() / screen.y});
+    CanvasWalk walk{renderer_, textRenderer(), clip, targetFromScreen, screen};
+    for (const auto& root : world_.roots()) walk.Visit(*root, {});
+  }
+  target.End();
 }
 
 bool CanvasRenderer::RenderToTexture(GameObject& root, RenderTexture& target, TextureFraming framing,

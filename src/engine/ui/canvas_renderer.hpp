@@ -56,6 +56,9 @@ class CanvasRenderer {
   std::size_t drawnCount() const { return drawn_; }
 
  private:
+  // A camera's target texture: the screen's canvases, scaled to it.
+  void DrawCameraTarget(RenderTexture& target, Vec2 screen);
+
   World& world_;
   SDL_Renderer* renderer_;
   World::SystemId system_ = 0;

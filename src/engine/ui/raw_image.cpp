@@ -12,7 +12,8 @@ void RawImage::SetNativeSize() {
 
 void RawImage::Draw(const GraphicDrawContext& context) {
   const SDL_Color tint = ToSdlColor(color, context.groupAlpha);
-  if (!texture || tint.a == 0) return;
+  // Never into itself (a camera drawing the screen that shows its own texture).
+  if (!texture || tint.a == 0 || SDL_GetRenderTarget(context.renderer) == texture->texture()) return;
   DrawTexturedQuad(context.renderer, texture->texture(), TargetQuad(context.localToTarget, context.rect), tint,
                    uvRect);
 }
