@@ -1,5 +1,7 @@
 #include "engine/jni/jni_bridge.hpp"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -473,9 +475,25 @@ JavaVM* JniBridge::CreateDesktopVm(const std::string& classPath, const std::vect
 #else
   static std::mutex mutex;
   std::lock_guard lock(mutex);
+  // The JVM is loaded only when a run asks for the JNI bridge, so the game starts on a machine
+  // without a JDK (an installed copy) and only --bridge jni needs one.
+  static void* jvm = dlopen(FK_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+  if (!jvm) jvm = dlopen("libjvm.so", RTLD_NOW | RTLD_GLOBAL);
+  if (!jvm) {
+    error = std::string("cannot load the Java VM (") + dlerror() + "); install a JDK (openjdk-17-jdk-headless)";
+    return nullptr;
+  }
+  using GetCreatedVms = jint (*)(JavaVM**, jsize, jsize*);
+  using CreateVm = jint (*)(JavaVM**, void**, void*);
+  const auto getCreated = reinterpret_cast<GetCreatedVms>(dlsym(jvm, "JNI_GetCreatedJavaVMs"));
+  const auto createVm = reinterpret_cast<CreateVm>(dlsym(jvm, "JNI_CreateJavaVM"));
+  if (!getCreated || !createVm) {
+    error = "the Java VM library has no JNI_CreateJavaVM";
+    return nullptr;
+  }
   JavaVM* existing = nullptr;
   jsize count = 0;
-  if (JNI_GetCreatedJavaVMs(&existing, 1, &count) == JNI_OK && count > 0) return existing;
+  if (getCreated(&existing, 1, &count) == JNI_OK && count > 0) return existing;
   std::vector<std::string> texts = {"-Djava.class.path=" + classPath, "-Xrs", "-Xss1m", "-XX:+UseSerialGC",
                                     "-XX:+DisableAttachMechanism",  // no listener thread for debuggers
                                     "-XX:TieredStopAtLevel=1"};
@@ -489,7 +507,7 @@ JavaVM* JniBridge::CreateDesktopVm(const std::string& classPath, const std::vect
   args.ignoreUnrecognized = JNI_FALSE;
   JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;
-  const jint made = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
+  const jint made = createVm(&vm, reinterpret_cast<void**>(&env), &args);
   if (made != JNI_OK) {
     error = "cannot start the Java VM (JNI_CreateJavaVM answered " + std::to_string(made) + ")";
     return nullptr;
