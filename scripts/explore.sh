@@ -9,6 +9,7 @@ game="$build/fifty-kitchens"
 status=0
 for template in $(ls assets/Prefabs/Frames/Levels/Level_*.json | sort -V); do
   level=$(basename "$template" .json)
-  "$game" --explore "$level" 2>/dev/null || status=1
+  # The endings table also bounds the levels whose moves repeat without end, as CI does.
+  "$game" --explore "$level" --endings tests/levels/endings.json 2>/dev/null || status=1
 done
 exit $status
