@@ -1,5 +1,7 @@
 #include "app/app_main.hpp"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +14,19 @@
 #include "sdk/channel_manager.hpp"
 #include "engine/engine.hpp"
 #include "engine/javasim/desktop_java.hpp"
+#include "engine/platform/data_folder_lock.hpp"
+#include "engine/platform/file_system.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/core/object_template.hpp"
 
 namespace app {
+namespace {
+// On stderr always; in a window as a message box too, since the player may have no terminal.
+void ExplainRefusedStart(const std::string& reason, bool headless) {
+  std::fprintf(stderr, "fifty-kitchens: %s\n", reason.c_str());
+  if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Fifty Kitchens", reason.c_str(), nullptr);
+}
+}  // namespace
 
 int RunApp(int argc, char** argv) {
   std::string error;
@@ -55,6 +66,14 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "fifty-kitchens: cannot open a window (%s); run with --headless\n", error.c_str());
     return 1;
   }
+  // Held until exit: a second copy on the same folder would save over this one's progress.
+  const std::optional<engine::DataFolderLock> dataLock = engine::DataFolderLock::Acquire(eng.app().DataFolder(), error);
+  if (!dataLock) {
+    ExplainRefusedStart(error, options->headless);
+    return 1;
+  }
+  // Only this copy writes here now, so what interrupted saves left behind can go.
+  engine::fs::RemoveLeftoverTempFiles(eng.app().DataFolder());
   // The phone's Java side, played in-process.
   engine::javasim::DesktopJava java({*engine::javasim::ParseAdsMode(options->ads), options->channel});
   engine::java::JavaBridge::SetCurrent(&java);
@@ -80,7 +99,7 @@ int RunApp(int argc, char** argv) {
       result = runner.Run(std::cin, std::cout);
     } else {
       std::ifstream file(options->script);
-      if (!file) {
+      if (!file || !std::filesystem::is_regular_file(options->script)) {
         std::fprintf(stderr, "fifty-kitchens: cannot read script '%s'\n", options->script.c_str());
         return 2;
       }

@@ -67,7 +67,8 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
   const int level = CurLevel();
   DataManage& data = DataManage::Instance();
   if (isPass) {
-    data.SetCurLevel(level + 1);
+    // The level's record first: a stop between the two saves then leaves level k passed with
+    // k + 1 still locked, which the next pass fixes, and never k + 1 open without k passed.
     LevelData* record = nullptr;
     for (LevelData& d : data.levelList)
       if (d.id == level) record = &d;
@@ -77,6 +78,7 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
     } else {
       engine::LogError("OverNode: no level record for level " + std::to_string(level));
     }
+    data.SetCurLevel(level + 1);
   }
   if (isCollect) {
     if (CollectData* entry = data.SetCollect()) {
