@@ -23,6 +23,7 @@ int NestingDepth(std::string_view text, int limit = kMaxDepth);
 std::string Excerpt(std::string_view text, std::size_t maxChars = 60);
 
 template <class Json>
+  requires nlohmann::detail::is_basic_json<Json>::value
 std::string Excerpt(const Json& value, std::size_t maxChars = 60) {
   return Excerpt(std::string_view(value.dump(-1, ' ', false, Json::error_handler_t::replace)), maxChars);
 }

@@ -3,8 +3,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <optional>
 
+#include "engine/platform/file_system.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine {
@@ -12,19 +15,22 @@ namespace {
 constexpr float kScaleSteps[] = {1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f};
 constexpr int kLargestTextureSide = 4096;  // when the renderer does not say
 
-bool ReadFile(const std::string& file, std::string& bytes) {
-  SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-  if (!in) return false;
-  const Sint64 size = SDL_RWsize(in);
-  bytes.resize(size > 0 ? std::size_t(size) : 0);
-  const bool complete = size >= 0 && SDL_RWread(in, bytes.data(), 1, bytes.size()) == bytes.size();
-  SDL_RWclose(in);
-  return complete;
+// Regular files only (a FIFO would block), and never an empty one: SDL has no stream for 0 bytes.
+bool ReadFile(const std::string& file, std::string& bytes, std::string& why) {
+  std::optional<std::string> text = fs::ReadAllText(file);  // logs why it could not be read
+  if (!text) why = fs::Exists(file) ? "cannot read the file" : "no such file";
+  else if (text->empty()) why = "the file is empty";
+  else if (text->size() > std::size_t(INT_MAX)) why = "the file is too large";
+  else bytes = std::move(*text);
+  if (why.empty()) return true;
+  SDL_SetError("%s", why.c_str());  // the loader's message, as IMG_GetError reports its own
+  return false;
 }
 
 bool LooksLikeSvg(const std::string& bytes) {
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  const bool svg = in && IMG_isSVG(in);
+  if (!in) return false;
+  const bool svg = IMG_isSVG(in);
   SDL_RWclose(in);
   return svg;
 }
@@ -46,8 +52,8 @@ float SpriteImage::ScaleStep(float scale) {
 }
 
 std::shared_ptr<SpriteImage> SpriteImage::Load(const std::string& file, std::string resourcePath) {
-  std::string bytes;
-  if (!ReadFile(file, bytes)) {
+  std::string bytes, why;
+  if (!ReadFile(file, bytes, why)) {
     LogError("cannot load sprite " + file + ": " + IMG_GetError());
     return nullptr;
   }
