@@ -1,7 +1,12 @@
 #include "sdk/channel_info_vo.hpp"
 
+#include <charconv>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/field_codec.hpp"
+#include "engine/core/json_read.hpp"
 #include "engine/platform/log.hpp"
 
 namespace OVChannel {
@@ -10,12 +15,17 @@ namespace {
 
 // Numbers may also be written as text in hand-edited tables.
 std::optional<std::int32_t> ReadInt(const nlohmann::json& value) {
-  if (value.is_number_integer()) return value.get<std::int32_t>();
+  std::int32_t number = 0;
+  if (value.is_number_integer()) {
+    if (!engine::NumberAs(value, number)) return std::nullopt;  // out of range: no ID or type
+    return number;
+  }
   if (value.is_string()) {
-    try {
-      return std::stoi(value.get<std::string>());
-    } catch (const std::exception&) {
-    }
+    std::string_view text = value.get_ref<const std::string&>();
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) return number;
   }
   return std::nullopt;
 }
@@ -50,11 +60,14 @@ void ChannelInfoVoCfgMgr::Init(const std::string& text) {
     engine::LogError("ChannelInfoVoCfgMgr: no channel config text, the channel table stays empty");
     return;
   }
-  const nlohmann::json rows = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!rows.is_array()) {
-    engine::LogError("ChannelInfoVoCfgMgr: the channel config is not a JSON array, the channel table stays empty");
+  std::string error;
+  const std::optional<nlohmann::json> parsed = engine::json::Parse<nlohmann::json>(text, &error);
+  if (!parsed || !parsed->is_array()) {
+    engine::LogError("ChannelInfoVoCfgMgr: the channel config is not a JSON array (" + (parsed ? "" : error) +
+                     "), the channel table stays empty");
     return;
   }
+  const nlohmann::json& rows = *parsed;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     std::optional<ChannelInfoVo> vo = ReadRow(rows[i], i);
     if (!vo) continue;

@@ -44,18 +44,18 @@ struct FieldCodec<bool> {
 
 // A JSON number as T when it fits: a float for a whole-number field must be whole and in range,
 // and no conversion is allowed to overflow (1e20 does not go into an int, nor 1e300 into a float).
-template <class T>
+template <class AnyJson, class T>
   requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-bool NumberAs(const Json& j, T& out) {
+bool NumberAs(const AnyJson& j, T& out) {
   if (!j.is_number()) return false;
   if constexpr (std::is_floating_point_v<T>) {
-    const double d = j.get<double>();
+    const double d = j.template get<double>();
     if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
     out = static_cast<T>(d);
     return true;
   } else {
     if (j.is_number_float()) {
-      const double d = j.get<double>();
+      const double d = j.template get<double>();
       // Exclusive upper bound: max() + 1 is exact as a double, max() itself may not be.
       if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
             d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0) ||
@@ -65,12 +65,12 @@ bool NumberAs(const Json& j, T& out) {
       return true;
     }
     if (j.is_number_unsigned()) {
-      const auto u = j.get<std::uint64_t>();
+      const auto u = j.template get<std::uint64_t>();
       if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
       out = static_cast<T>(u);
       return true;
     }
-    const auto i = j.get<std::int64_t>();
+    const auto i = j.template get<std::int64_t>();
     if (!std::in_range<T>(i)) return false;
     out = static_cast<T>(i);
     return true;
