@@ -99,7 +99,7 @@ int RunApp(int argc, char** argv) {
       result = runner.Run(std::cin, std::cout);
     } else {
       std::ifstream file(options->script);
-      if (!file || !std::filesystem::is_regular_file(options->script)) {
+      if (!file || std::filesystem::is_directory(options->script)) {
         std::fprintf(stderr, "fifty-kitchens: cannot read script '%s'\n", options->script.c_str());
         return 2;
       }
