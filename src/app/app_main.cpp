@@ -43,7 +43,7 @@ int RunApp(int argc, char** argv) {
     std::printf("fifty-kitchens %s\n", FK_VERSION);
     return 0;
   }
-  if (options->checkContent) return RunContentCheck(AppContentRoots(options->assets), std::cout);
+  if (options->checkContent) return RunContentCheck(AppContentRoots(options->assets, options->assetsOverlay), std::cout);
 
   engine::EngineConfig config;
   config.headless = options->headless;

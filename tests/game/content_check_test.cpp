@@ -139,7 +139,7 @@ class ContentFixture {
       fs::create_directories((fs::path(root_) / path).parent_path());
       std::ofstream(fs::path(root_) / path, std::ios::binary) << text;
     }
-    return {root_ + "/assets", {root_ + "/generated"}};
+    return {root_ + "/assets", {root_ + "/generated"}, {}};
   }
 
  private:

@@ -57,6 +57,8 @@ void Resources::AddFallbackRoot(std::string root) {
 
 const std::string& Resources::Root() { return state().root; }
 
+const std::vector<std::string>& Resources::OverlayRoots() { return state().overlayRoots; }
+
 void Resources::ClearCache() { state().cache.clear(); }
 
 std::optional<std::string> Resources::ResolveFile(std::string_view path, const std::vector<std::string>& extensions) {
