@@ -52,7 +52,7 @@ if [ "$mode" = "ci" ]; then
     if run_target "$name" -runs=3000; then summary "$name" ok; else summary "$name" FAILED; failed=1; tail -40 "$build/logs/$name.log"; fi
   done
 else
-  jobs_max=$(nproc)
+  jobs_max="${FUZZ_JOBS:-$(nproc)}"
   pids=()
   for name in "${targets[@]}"; do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do sleep 1; done

@@ -270,6 +270,9 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string name, std::strin
     LogError("animation clip '" + label + "': malformed JSON at line " + std::to_string(line) + ", column " +
              std::to_string(column) + ": " + json::Excerpt(std::string_view(e.what()), 160));
     return nullptr;
+  } catch (const Json::exception& e) {  // a number too large for a double (1e400)
+    LogError(std::string("animation clip '" + label + "'") + ": unreadable JSON: " + json::Excerpt(std::string_view(e.what()), 160));
+    return nullptr;
   }
   auto clip = std::make_shared<AnimationClip>();
   clip->name = std::move(name);

@@ -166,6 +166,9 @@ std::shared_ptr<const ObjectTemplate> Templates::Parse(std::string_view name, st
     LogError("template '" + std::string(name) + "': malformed JSON at line " + std::to_string(line) +
              ", column " + std::to_string(column) + ": " + json::Excerpt(std::string_view(e.what()), 160));
     return nullptr;
+  } catch (const Json::exception& e) {  // a number too large for a double (1e400)
+    LogError(std::string("template '" + std::string(name) + "'") + ": unreadable JSON: " + json::Excerpt(std::string_view(e.what()), 160));
+    return nullptr;
   }
   auto tmpl = std::make_shared<ObjectTemplate>();
   tmpl->name = std::string(name);
