@@ -161,7 +161,7 @@ void DataManage::LoadProgressTable(const std::string& shippedName, const std::st
 template <class Table>
 bool DataManage::WriteSave(const std::string& path, const Table& value) {
   if (unsavable_.contains(path)) {
-    engine::LogWarning("not saving " + path + ": it could not be read at start and is left as it was");
+    SaveFile::ReportFailure("not saving " + path + ": it could not be read at start and is left as it was");
     return false;
   }
   return SaveFile::Write(path, JsonText::Write(value));

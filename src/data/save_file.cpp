@@ -3,6 +3,7 @@
 #include "core/misc_utils.hpp"
 #include "data/lt_localization.hpp"
 #include "engine/platform/log.hpp"
+#include "screens/frame_manager.hpp"
 #include "screens/tip_manager.hpp"
 
 namespace {
@@ -23,9 +24,13 @@ bool Write(const std::string& path, std::string_view contents) {
 
 void ReportFailure(const std::string& why) {
   engine::LogError(why);
-  if (g_told) return;
-  g_told = true;
-  if (TipManager* tips = TipManager::Instance()) tips->OpenTip(TipType::SimpleTip, NoticeText(), kNoticeSeconds);
+  // Before the canvas exists (a failure at start-up) there is nowhere to show it: the next
+  // failed save tells the player instead.
+  if (g_told || !FrameManager::Instance()) return;
+  if (TipManager* tips = TipManager::Instance()) {
+    tips->OpenTip(TipType::SimpleTip, NoticeText(), kNoticeSeconds);
+    g_told = true;
+  }
 }
 
 void ReportSuccess() { g_told = false; }
