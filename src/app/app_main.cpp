@@ -78,7 +78,7 @@ int RunApp(int argc, char** argv) {
   engine::javasim::DesktopJava java({*engine::javasim::ParseAdsMode(options->ads), options->channel});
   engine::java::JavaBridge::SetCurrent(&java);
   if (!options->assetsOverlay.empty()) {
-    if (!std::filesystem::is_directory(options->assetsOverlay))
+    if (std::error_code ec; !std::filesystem::is_directory(options->assetsOverlay, ec))
       engine::LogWarning("assets overlay '" + options->assetsOverlay + "' is not a folder; playing without it");
     engine::Resources::AddOverlayRoot(options->assetsOverlay);
   }
@@ -99,7 +99,8 @@ int RunApp(int argc, char** argv) {
       result = runner.Run(std::cin, std::cout);
     } else {
       std::ifstream file(options->script);
-      if (!file || std::filesystem::is_directory(options->script)) {
+      std::error_code ec;
+      if (!file || std::filesystem::is_directory(options->script, ec)) {
         std::fprintf(stderr, "fifty-kitchens: cannot read script '%s'\n", options->script.c_str());
         return 2;
       }

@@ -124,7 +124,7 @@ TEST(BadInput, AnUnlockedLevelOutOfRangeIsNotReadAsAnother) {
 
 TEST(BadInput, TemplateMembersOfTheWrongKindAreNamedAndTheRestIsBuilt) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* named;
   };
   const Case cases[] = {
@@ -137,9 +137,13 @@ TEST(BadInput, TemplateMembersOfTheWrongKindAreNamedAndTheRestIsBuilt) {
       {R"({"name": "a", "children": [{"name": "kept", "rect": {"z": 1e300, "size": [1e300, 1]}}]})", "'z' is 1e+300"},
       {R"({"name": "a", "components": [{"type": "Image", "color": [1e300, 0, 0]}], "children": [{"name": "kept"}]})",
        "does not fit the field"},
+      // Found by the fuzzer: a path longer than the system allows made the file test throw.
+      {R"({"name": "a", "components": [{"type": "Image", "sprite": "Sprites/)" + std::string(5000, 'N') +
+           R"("}], "children": [{"name": "kept"}]})",
+       "no resource 'Sprites/NNNN"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.text.substr(0, 100));
     LogCapture log;
     const auto tmpl = engine::Templates::Parse("bad", c.text);
     ASSERT_NE(tmpl, nullptr);
