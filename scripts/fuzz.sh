@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) and runs each on its seed corpus from fuzz/corpus/.
 #
 #   scripts/fuzz.sh [SECONDS]   each target for SECONDS (default 60), in parallel, one per core
-#   scripts/fuzz.sh --ci        each target for a fixed number of runs, one after the other
+#   scripts/fuzz.sh --ci        each target for a fixed number of runs (300 to 3000), one after
+#                               the other
 #
 # New inputs that reach new code are kept in build/fuzz/corpus/<target> (seeded from
 # fuzz/corpus/<target>); a crash, hang or leak stops its target and leaves the input as
@@ -49,10 +50,19 @@ summary() {
   printf '%-9s %s  runs %s  coverage %s edges\n' "$name" "$status" "$runs" "$cov"
 }
 
+# CI's runs per target: fewer for the targets that write files (each save is flushed to disk).
+ci_runs() {
+  case "$1" in
+    tables) echo 300 ;;
+    settings | csv) echo 1000 ;;
+    *) echo 3000 ;;
+  esac
+}
+
 failed=0
 if [ "$mode" = "ci" ]; then
   for name in "${targets[@]}"; do
-    if run_target "$name" -runs=3000; then summary "$name" ok; else summary "$name" FAILED; failed=1; tail -40 "$build/logs/$name.log"; fi
+    if run_target "$name" -runs="$(ci_runs "$name")"; then summary "$name" ok; else summary "$name" FAILED; failed=1; tail -40 "$build/logs/$name.log"; fi
   done
 else
   jobs_max="${FUZZ_JOBS:-$(nproc)}"
