@@ -218,11 +218,26 @@ TEST(BadInput, AnUnclosedQuoteDropsOneRecordAndTheTableGoesOnInLinearTime) {
   EXPECT_EQ(one.GetValueAt(1, 1).size(), 40003u);
 }
 
-TEST(BadInput, AnEmptySpriteFileIsRefusedWithItsReason) {
+TEST(BadInput, SpritesThatCannotBeShownAreRefusedWithTheirReason) {
+  struct Case {
+    const char* bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "the file is empty"},
+      // Found by the fuzzer: drawn at its declared size this takes gigabytes and minutes.
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="996252"><rect width="1" height="1"/></svg>)",
+       "declares a size over 8192 pixels a side"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20000 10"><rect width="1" height="1"/></svg>)",
+       "declares a size over 8192 pixels a side"},
+  };
   GameDataTestEnv env;
-  const std::string file = env.root() + "/empty.svg";
-  engine::fs::WriteAllText(file, "");
-  LogCapture log;
-  EXPECT_EQ(engine::SpriteImage::Load(file), nullptr);
-  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "the file is empty"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const std::string file = env.root() + "/sprite.svg";
+    engine::fs::WriteAllText(file, c.bytes);
+    LogCapture log;
+    EXPECT_EQ(engine::SpriteImage::Load(file), nullptr);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, c.reason));
+  }
 }

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/log.hpp"
@@ -14,6 +16,7 @@ namespace engine {
 namespace {
 constexpr float kScaleSteps[] = {1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 6.0f, 8.0f};
 constexpr int kLargestTextureSide = 4096;  // when the renderer does not say
+constexpr int kLargestSpriteSide = 8192;   // natural size; the largest shipped sprite is 1280
 
 // Regular files only (a FIFO would block), and never an empty one: SDL has no stream for 0 bytes.
 bool ReadFile(const std::string& file, std::string& bytes, std::string& why) {
@@ -33,6 +36,34 @@ bool LooksLikeSvg(const std::string& bytes) {
   const bool svg = IMG_isSVG(in);
   SDL_RWclose(in);
   return svg;
+}
+
+// The largest side an SVG's root element declares (width, height or the viewBox's size), read
+// before decoding: the decoder draws the whole picture at that size, so a file saying
+// height="996252" would take gigabytes and minutes.
+double DeclaredSvgSide(const std::string& bytes) {
+  const std::size_t start = bytes.find("<svg");
+  if (start == std::string::npos) return 0;
+  const std::string_view tag = std::string_view(bytes).substr(start, bytes.find('>', start) - start);
+  double largest = 0;
+  const auto numbersAfter = [&](std::string_view attribute, int count) {
+    const std::size_t at = tag.find(attribute);
+    if (at == std::string_view::npos) return;
+    const std::string rest(tag.substr(at + attribute.size(), 200));
+    const char* p = rest.c_str();
+    for (int i = 0; i < count; ++i) {
+      char* end = nullptr;
+      const double value = std::strtod(p, &end);
+      if (end == p) return;
+      largest = std::max(largest, std::fabs(value));
+      p = end;
+      while (*p == ' ' || *p == ',') ++p;
+    }
+  };
+  numbersAfter(" width=\"", 1);
+  numbersAfter(" height=\"", 1);
+  numbersAfter("viewBox=\"", 4);
+  return largest;
 }
 
 SDL_Surface* Decode(const std::string& bytes, bool isVector, int width, int height) {
@@ -58,6 +89,11 @@ std::shared_ptr<SpriteImage> SpriteImage::Load(const std::string& file, std::str
     return nullptr;
   }
   const bool isVector = LooksLikeSvg(bytes);
+  if (isVector && DeclaredSvgSide(bytes) > kLargestSpriteSide) {
+    LogError("cannot load sprite " + file + ": it declares a size over " + std::to_string(kLargestSpriteSide) +
+             " pixels a side");
+    return nullptr;
+  }
   SDL_Surface* natural = Decode(bytes, isVector, 0, 0);
   if (!natural) {
     LogError("cannot load sprite " + file + ": " + IMG_GetError());
