@@ -28,16 +28,17 @@ build=build/fuzz
 targets=(tables settings csv template clip channel cipher sprite script)
 mkdir -p "$build/crashes" "$build/logs"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 # Every run: its own grown corpus first (written), the shipped seeds second (read only).
 run_target() {
   local name="$1"; shift
   # SDL2_image's SVG decoder leaks a few bytes on some malformed files; that is the system
   # library's, not ours, so the sprite target does not stop at leaks.
-  if [ "$name" = sprite ]; then set -- -detect_leaks=0 "$@"; fi
+  local leaks=1
+  if [ "$name" = sprite ]; then leaks=0; set -- -detect_leaks=0 "$@"; fi
   mkdir -p "$build/corpus/$name"
-  "$build/fuzz/fuzz_$name" "$build/corpus/$name" "fuzz/corpus/$name" \
+  ASAN_OPTIONS="detect_leaks=$leaks" "$build/fuzz/fuzz_$name" "$build/corpus/$name" "fuzz/corpus/$name" \
     -timeout=10 -rss_limit_mb=2048 -max_len=262144 -close_fd_mask=2 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$name-" "$@" >"$build/logs/$name.log" 2>&1
 }
