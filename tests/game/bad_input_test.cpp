@@ -230,6 +230,8 @@ TEST(BadInput, SpritesThatCannotBeShownAreRefusedWithTheirReason) {
        "declares a size over 8192 pixels a side"},
       {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20000 10"><rect width="1" height="1"/></svg>)",
        "declares a size over 8192 pixels a side"},
+      // Found by the fuzzer: another format's decoder believed a huge size in a broken header.
+      {"gimp xcf BMo\x89\x00\x00P\xdd\xff", "not an SVG or PNG picture"},
   };
   GameDataTestEnv env;
   for (const Case& c : cases) {

@@ -69,7 +69,14 @@ double DeclaredSvgSide(const std::string& bytes) {
 SDL_Surface* Decode(const std::string& bytes, bool isVector, int width, int height) {
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!in) return nullptr;
-  if (!isVector) return IMG_Load_RW(in, 1);
+  if (!isVector) {
+    // Sprites are SVG or PNG; the other decoders SDL_image would try on anything (XCF, BMP, …)
+    // are not needed and will allocate whatever sizes a broken header claims.
+    SDL_Surface* png = IMG_isPNG(in) ? IMG_LoadPNG_RW(in) : nullptr;
+    if (!png && !IMG_isPNG(in)) SDL_SetError("not an SVG or PNG picture");
+    SDL_RWclose(in);
+    return png;
+  }
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(in, width, height);
   SDL_RWclose(in);
   return surface;
