@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cmath>
@@ -46,11 +47,13 @@ double DeclaredSvgSide(const std::string& bytes) {
   if (start == std::string::npos) return 0;
   const std::string_view tag = std::string_view(bytes).substr(start, bytes.find('>', start) - start);
   double largest = 0;
+  // Loosely: the decoder's own attribute reading forgives junk between the name and the number.
   const auto numbersAfter = [&](std::string_view attribute, int count) {
     const std::size_t at = tag.find(attribute);
     if (at == std::string_view::npos) return;
     const std::string rest(tag.substr(at + attribute.size(), 200));
     const char* p = rest.c_str();
+    for (int skipped = 0; *p && !std::isdigit(static_cast<unsigned char>(*p)) && *p != '.' && skipped < 16; ++skipped) ++p;
     for (int i = 0; i < count; ++i) {
       char* end = nullptr;
       const double value = std::strtod(p, &end);
@@ -60,9 +63,9 @@ double DeclaredSvgSide(const std::string& bytes) {
       while (*p == ' ' || *p == ',') ++p;
     }
   };
-  numbersAfter(" width=\"", 1);
-  numbersAfter(" height=\"", 1);
-  numbersAfter("viewBox=\"", 4);
+  numbersAfter("width", 1);
+  numbersAfter("height", 1);
+  numbersAfter("viewBox", 4);
   return largest;
 }
 
