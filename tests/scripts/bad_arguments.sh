@@ -19,6 +19,7 @@ check() {
 check 2 "--data-dir needs a folder, not an empty name" "$game" --headless --frames 1 --data-dir ""
 check 2 "--script needs a file" "$game" --headless --script "" --data-dir "$work/data"
 check 2 "cannot read script '$work/folder'" "$game" --headless --script "$work/folder" --data-dir "$work/data"
+check 1 "$work/none: no such folder" "$game" --check-content --assets-overlay "$work/none"
 for bad in nan -nan inf 1e999 -1; do
   echo "wait $bad" >"$work/stdin"
   check 1 "expected a number of seconds, found '$bad'" "$game" --headless --script - --data-dir "$work/data"
