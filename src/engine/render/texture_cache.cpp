@@ -49,18 +49,18 @@ double DeclaredSvgSide(const std::string& bytes) {
   double largest = 0;
   // Loosely: the decoder's own attribute reading forgives junk between the name and the number.
   const auto numbersAfter = [&](std::string_view attribute, int count) {
-    const std::size_t at = tag.find(attribute);
-    if (at == std::string_view::npos) return;
-    const std::string rest(tag.substr(at + attribute.size(), 200));
-    const char* p = rest.c_str();
-    for (int skipped = 0; *p && !std::isdigit(static_cast<unsigned char>(*p)) && *p != '.' && skipped < 16; ++skipped) ++p;
-    for (int i = 0; i < count; ++i) {
-      char* end = nullptr;
-      const double value = std::strtod(p, &end);
-      if (end == p) return;
-      largest = std::max(largest, std::fabs(value));
-      p = end;
-      while (*p == ' ' || *p == ',') ++p;
+    for (std::size_t at = tag.find(attribute); at != std::string_view::npos; at = tag.find(attribute, at + 1)) {
+      const std::string rest(tag.substr(at + attribute.size(), 200));
+      const char* p = rest.c_str();
+      for (int skipped = 0; *p && !std::isdigit(static_cast<unsigned char>(*p)) && *p != '.' && skipped < 16; ++skipped) ++p;
+      for (int i = 0; i < count; ++i) {
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        if (end == p) break;
+        largest = std::max(largest, std::fabs(value));
+        p = end;
+        while (*p == ' ' || *p == ',') ++p;
+      }
     }
   };
   numbersAfter("width", 1);
