@@ -61,3 +61,20 @@ void BM_FrameWith2000Behaviours(benchmark::State& state) {
 BENCHMARK(BM_FrameWith2000Behaviours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Tearing down a scene whose objects all carry behaviours (a list of many records under one
+// panel): every removal from the world's behaviour list is constant time, so this grows
+// linearly with the count.
+void BM_ClearSceneOfBehaviours(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::World world;
+    engine::GameObject* panel = world.CreateObject("panel");
+    for (int i = 0; i < state.range(0); ++i) world.CreateObject("record", panel)->AddComponent<Ticker>();
+    state.ResumeTiming();
+    world.ClearScene();
+    world.FlushDestroys();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ClearSceneOfBehaviours)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

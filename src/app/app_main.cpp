@@ -1,5 +1,7 @@
 #include "app/app_main.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +27,8 @@
 #endif
 #include "engine/engine.hpp"
 #include "engine/javasim/desktop_java.hpp"
+#include "engine/platform/data_folder_lock.hpp"
+#include "engine/platform/file_system.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/core/object_template.hpp"
 
@@ -98,6 +102,12 @@ struct StatsAtExit {
     if (engine) PrintStats(stderr, *engine);
   }
 };
+
+// On stderr always; in a window as a message box too, since the player may have no terminal.
+void ExplainRefusedStart(const std::string& reason, bool headless) {
+  std::fprintf(stderr, "fifty-kitchens: %s\n", reason.c_str());
+  if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Fifty Kitchens", reason.c_str(), nullptr);
+}
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -116,7 +126,7 @@ int RunApp(int argc, char** argv) {
     std::printf("fifty-kitchens %s\n", FK_VERSION);
     return 0;
   }
-  if (options->checkContent) return RunContentCheck(AppContentRoots(options->assets), std::cout);
+  if (options->checkContent) return RunContentCheck(AppContentRoots(options->assets, options->assetsOverlays), std::cout);
 
   const bool exploring = !options->explore.empty();
   std::optional<ThrowawayDataDir> throwaway;
@@ -156,6 +166,14 @@ int RunApp(int argc, char** argv) {
     eng.stats().SetStart(started);
     stats.engine = &eng;
   }
+  // Held until exit: a second copy on the same folder would save over this one's progress.
+  const std::optional<engine::DataFolderLock> dataLock = engine::DataFolderLock::Acquire(eng.app().DataFolder(), error);
+  if (!dataLock) {
+    ExplainRefusedStart(error, options->headless);
+    return 1;
+  }
+  // Only this copy writes here now, so what interrupted saves left behind can go.
+  engine::fs::RemoveLeftoverTempFiles(eng.app().DataFolder());
   // The phone's Java side: played in-process by the stand-in, or a JVM with the SDK's Java double.
   // An exploration plays without ads unless asked, so that no advert covers the level.
   const std::string ads = exploring && !options->adsGiven ? "off" : options->ads;
@@ -177,7 +195,7 @@ int RunApp(int argc, char** argv) {
   }
   engine::java::JavaBridge::SetCurrent(java.get());
   for (const std::string& overlay : options->assetsOverlays) {
-    if (!std::filesystem::is_directory(overlay))
+    if (std::error_code ec; !std::filesystem::is_directory(overlay, ec))
       engine::LogWarning("assets overlay '" + overlay + "' is not a folder; playing without it");
     engine::Resources::AddOverlayRoot(overlay);
   }
@@ -202,7 +220,8 @@ int RunApp(int argc, char** argv) {
       result = runner.Run(std::cin, std::cout);
     } else {
       std::ifstream file(options->script);
-      if (!file) {
+      std::error_code ec;
+      if (!file || std::filesystem::is_directory(options->script, ec)) {
         std::fprintf(stderr, "fifty-kitchens: cannot read script '%s'\n", options->script.c_str());
         return 2;
       }

@@ -93,8 +93,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+      if (o.script.empty()) {
+        error = "--script needs a file (or - for standard input), not an empty name";
+        return std::nullopt;
+      }
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+      if (o.dataDir.empty()) {
+        error = "--data-dir needs a folder, not an empty name";
+        return std::nullopt;
+      }
     } else if (a == "--lang") {
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--channel") {

@@ -8,6 +8,7 @@
 #include "core/misc_utils.hpp"
 #include "core/resources_manager.hpp"
 #include "core/util_path.hpp"
+#include "data/save_file.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/core/world.hpp"
@@ -180,8 +181,8 @@ void AudioManager::ClearAllTempAudio() {
 
 void AudioManager::SaveSet() {
   if (!_musicSource || !_soundSource) return;
-  MiscUtils::CreateTextFile(UtilPath::audioConfigPath(),
-                            AudioSettings::Write(_musicSource->mute, _musicSource->volume, _soundSource->volume));
+  SaveFile::Write(UtilPath::audioConfigPath(),
+                  AudioSettings::Write(_musicSource->mute, _musicSource->volume, _soundSource->volume));
 }
 
 void AudioManager::ExpireSet() {

@@ -8,6 +8,7 @@
 #include "core/json_text.hpp"
 #include "core/misc_utils.hpp"
 #include "engine/audio/audio_backend.hpp"
+#include "engine/core/field_codec.hpp"
 #include "engine/platform/log.hpp"
 
 namespace {
@@ -38,7 +39,7 @@ std::optional<bool> ReadTruth(const nlohmann::ordered_json& value) {
 std::optional<float> ReadVolume(const nlohmann::ordered_json& value) {
   float volume = 0;
   if (value.is_number()) {
-    volume = value.get<float>();
+    if (!engine::NumberAs(value, volume)) return std::nullopt;  // beyond a float (1e300)
   } else if (value.is_string()) {
     std::string_view text = Trim(value.get_ref<const std::string&>());
     if (text.starts_with('+')) text.remove_prefix(1);

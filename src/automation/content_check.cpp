@@ -25,6 +25,7 @@ void RunCheckers(ContentReport& report) {
   engine::World world;
   ContentContext ctx{report, world, world.CreateObject("content check", nullptr, false), {}, {}};
   ctx.tables = LoadTables(report);
+  CheckChannels(ctx);
   CheckClips(ctx);
   CheckTemplates(ctx);
   CheckSounds(ctx);
@@ -34,18 +35,28 @@ void RunCheckers(ContentReport& report) {
   CheckPlacements(ctx);
 }
 
+// "assets" or "overlay over assets", so the summary says what was looked at.
+std::string Checked(const ContentRoots& roots) {
+  std::string text;
+  for (const auto& overlay : roots.overlays) text += overlay + " over ";
+  return text + roots.assets;
+}
+
 }  // namespace
 
-ContentRoots AppContentRoots(const std::string& assetsOverride) {
+ContentRoots AppContentRoots(const std::string& assetsOverride, const std::vector<std::string>& overlays) {
   return {assetsOverride.empty() ? engine::Engine::DefaultAssetsRoot() : assetsOverride,
-          {engine::Engine::GeneratedAssetsRoot()}};
+          {engine::Engine::GeneratedAssetsRoot()}, overlays};
 }
 
 std::vector<ContentProblem> CheckContent(const ContentRoots& roots) {
   if (std::error_code ec; !std::filesystem::is_directory(roots.assets, ec)) return {{roots.assets, "no such folder"}};
+  for (const auto& overlay : roots.overlays)
+    if (std::error_code ec; !std::filesystem::is_directory(overlay, ec)) return {{overlay, "no such folder"}};
   const std::string previousRoot = engine::Resources::Root();
   engine::Resources::SetRoot(roots.assets);
   for (const auto& fallback : roots.fallbacks) engine::Resources::AddFallbackRoot(fallback);
+  for (const auto& overlay : roots.overlays) engine::Resources::AddOverlayRoot(overlay);
   engine::Templates::ClearCache();
   ContentReport report;
   {
@@ -64,10 +75,10 @@ int RunContentCheck(const ContentRoots& roots, std::ostream& out) {
   const auto problems = CheckContent(roots);
   for (const auto& p : problems) out << p.file << ": " << p.what << "\n";
   if (problems.empty()) {
-    out << "content check: no problems in " << roots.assets << std::endl;
+    out << "content check: no problems in " << Checked(roots) << std::endl;
     return 0;
   }
   out << "content check: " << problems.size() << (problems.size() == 1 ? " problem" : " problems") << " in "
-      << roots.assets << std::endl;
+      << Checked(roots) << std::endl;
   return 1;
 }

@@ -17,10 +17,12 @@ struct ContentProblem {
 struct ContentRoots {
   std::string assets;
   std::vector<std::string> fallbacks;  // searched after the assets (generated sounds)
+  std::vector<std::string> overlays;   // searched before the assets, and checked with them
 };
 
-// The assets next to the executable (or `assetsOverride`) and the content generated at build time.
-ContentRoots AppContentRoots(const std::string& assetsOverride);
+// The assets next to the executable (or `assetsOverride`), the content generated at build time,
+// and the overlay folders given (--assets-overlay, the later lying over the earlier).
+ContentRoots AppContentRoots(const std::string& assetsOverride, const std::vector<std::string>& overlays = {});
 
 // Every problem, in a stable order. Run it outside a running game: it points the resource
 // loader at `roots` for the duration and back at the previous assets root afterwards.

@@ -12,18 +12,23 @@
 
 std::vector<std::string> ListResources(const std::string& folder, const std::string& suffix) {
   namespace fs = std::filesystem;
-  const fs::path root = engine::Resources::Root();
+  // The overlays' files too: a path in both is one resource (the overlay's, as the game loads it).
+  std::vector<std::string> roots = engine::Resources::OverlayRoots();
+  roots.push_back(engine::Resources::Root());
   std::vector<std::string> found;
-  std::error_code ec;
-  if (!fs::is_directory(root / folder, ec)) return found;
-  for (auto it = fs::recursive_directory_iterator(root / folder, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const std::string relative = it->path().lexically_relative(root).generic_string();
-    if (relative.size() > suffix.size() && relative.ends_with(suffix))
-      found.push_back(relative.substr(0, relative.size() - suffix.size()));
+  for (const fs::path root : roots) {
+    std::error_code ec;
+    if (!fs::is_directory(root / folder, ec)) continue;
+    for (auto it = fs::recursive_directory_iterator(root / folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      const std::string relative = it->path().lexically_relative(root).generic_string();
+      if (relative.size() > suffix.size() && relative.ends_with(suffix))
+        found.push_back(relative.substr(0, relative.size() - suffix.size()));
+    }
   }
   std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 

@@ -52,6 +52,7 @@ std::string LevelTemplatePath(int level);
 // The level whose template path this is, if it is one.
 std::optional<int> LevelOfTemplate(std::string_view path);
 
+void CheckChannels(ContentContext& ctx);
 void CheckClips(ContentContext& ctx);
 void CheckTemplates(ContentContext& ctx);
 void CheckSounds(ContentContext& ctx);

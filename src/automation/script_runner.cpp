@@ -153,7 +153,7 @@ ScriptRunner::Outcome ScriptRunner::Wait(const ScriptLine& line) {
   double seconds = -1;
   const std::string& s = line.args[0];
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), seconds);
-  if (ec != std::errc() || ptr != s.data() + s.size() || seconds < 0 || seconds > 3600)
+  if (ec != std::errc() || ptr != s.data() + s.size() || !(seconds >= 0 && seconds <= 3600))  // refuses nan
     return Fail("expected a number of seconds, found '" + s + "'");
   Frames(static_cast<int>(std::ceil(seconds * kFramesPerSecond)));
   return {};

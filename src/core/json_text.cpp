@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/json_read.hpp"
+
 namespace {
 
 void AppendUnitEscape(std::string& out, std::uint32_t unit) {
@@ -111,10 +113,8 @@ std::string JsonText::Write(const nlohmann::ordered_json& value) {
   return out;
 }
 
-std::optional<nlohmann::ordered_json> JsonText::Parse(std::string_view text) {
-  auto value = nlohmann::ordered_json::parse(StripBom(text), nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+std::optional<nlohmann::ordered_json> JsonText::Parse(std::string_view text, std::string* error) {
+  return engine::json::Parse<nlohmann::ordered_json>(StripBom(text), error);
 }
 
 std::string_view JsonText::StripBom(std::string_view text) {

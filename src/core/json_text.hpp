@@ -15,7 +15,8 @@ class JsonText {
   static constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
   static std::string Write(const nlohmann::ordered_json& value);
-  // Nullopt when the text is not one JSON value.
-  static std::optional<nlohmann::ordered_json> Parse(std::string_view text);
+  // Nullopt when the text is not one JSON value, or nests deeper than engine::json::kMaxDepth;
+  // the reason goes to *error when given.
+  static std::optional<nlohmann::ordered_json> Parse(std::string_view text, std::string* error = nullptr);
   static std::string_view StripBom(std::string_view text);
 };

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/singleton.hpp"
+#include "engine/core/json_read.hpp"
 #include "engine/platform/log.hpp"
 
 namespace Orvek::cfg_table {
@@ -39,7 +40,8 @@ inline bool MayInit(const std::optional<std::string>& text, bool holdsEntries) {
 template <class TItem>
 std::optional<std::vector<TItem>> ParseRecords(const std::string& text, const std::type_info& manager) {
   const std::string name = SingletonTypeName(manager);
-  const nlohmann::json rows = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // Through the game's one reader of outside JSON, which refuses nesting too deep to read safely.
+  const nlohmann::json rows = engine::json::Parse<nlohmann::json>(text).value_or(nlohmann::json());
   if (!rows.is_array()) {
     engine::LogError(name + ": the table text is not a JSON array of records; the table stays empty");
     return std::nullopt;

@@ -3,9 +3,13 @@
 //
 // Hints ("Tip") and items ("Goods") are shipped and read-only. Levels and endings start as copies
 // of the shipped "Level" and "Collect" tables in the save folder and are rewritten whole at every
-// change. "Set.json" holds the highest unlocked level. Every save is atomic; a save that cannot be
-// read is kept beside it as "<name>.corrupt" and the game goes on from the shipped table.
+// change. "Set.json" holds the highest unlocked level. Every save is atomic. A save that cannot be
+// read is never written over: it is kept beside it as "<name>.corrupt" (".corrupt.1" … for later
+// ones) and the game goes on from the shipped table; when it cannot even be moved aside, that
+// table is not saved this session and the player is told. A failed save is told once and retried
+// at the next one.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,9 +60,12 @@ class DataManage : public Singleton<DataManage> {
   void LoadGoods();
   template <class Record>
   void LoadProgressTable(const std::string& shippedName, const std::string& savePath, std::vector<Record>& list);
-  int RecoverCurLevel(const std::string& why);
+  template <class Table>
+  bool WriteSave(const std::string& path, const Table& value);
+  int RecoverCurLevel();
   void WriteCurLevel(int level);
 
   bool developerStart_ = false;
   bool unlockAll_ = false;
+  std::set<std::string> unsavable_;  // saves left as found: unreadable and not movable aside
 };

@@ -21,7 +21,7 @@ void to_json(nlohmann::ordered_json& j, const LevelData& record) {
 
 void from_json(const nlohmann::ordered_json& j, LevelData& record) {
   record_json::RequireObject(j, "LevelData");
-  record_json::Read(j, "id", record.id);
+  record_json::Read(j, "id", record.id, 1, LevelData::kMaxId);
   record_json::Read(j, "unLock", record.unLock);
   record_json::Read(j, "hint", record.hint);
   record_json::Read(j, "answer", record.answer);

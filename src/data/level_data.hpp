@@ -6,6 +6,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 struct LevelData {
+  static constexpr int kMaxId = 9999;  // a read id is 1 … kMaxId, so "the level after" fits an int
+
   int id = 0;           // level number, 1 … 50
   bool unLock = false;  // passed
   bool hint = false;    // hint picture unlocked

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/json_text.hpp"
+#include "engine/core/json_read.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/log.hpp"
 
@@ -13,6 +14,8 @@ constexpr std::string_view kEmptyTable = "table内容为空";
 constexpr std::string_view kRowOutOfRange = "参数错误：row大于最大列";
 constexpr std::string_view kRowOutOfRangeInRowSearch = "参数错误：cow大于最大列";
 constexpr std::string_view kColOutOfRange = "参数错误：col大于最大行";
+constexpr int kMaxRecordLines = 64;
+constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 
 std::size_t CountQuotes(std::string_view text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '"')); }
 
@@ -37,11 +40,6 @@ std::string RemoveAll(std::string_view text, std::string_view part) {
     }
   }
   return out;
-}
-
-// A quoted field still waiting for its closing quote.
-bool IsOpenQuotedField(std::string_view raw) {
-  return raw.starts_with('"') && CountQuotes(raw) % 2 == 1 && (raw.size() == 1 || OnlyDoubledQuotes(raw.substr(1)));
 }
 
 // The value of a closed quoted field: "" inside stands for one quote; the closing quote ends the
@@ -99,7 +97,7 @@ std::optional<LTCSVLoader::Record> LTCSVLoader::getLineContentVector() {
 bool LTCSVLoader::readCSVNextRecord() {
   vContent.emplace();
   std::string record;
-  bool firstLine = true;
+  int lines = 0;
   for (;;) {
     const std::optional<std::string_view> line = inStream.ReadLine();
     if (!line) {
@@ -107,10 +105,16 @@ bool LTCSVLoader::readCSVNextRecord() {
       return false;
     }
     if (line->starts_with('#')) continue;
-    if (!firstLine) record += "\r\n";
+    if (lines > 0) record += "\r\n";
     record += *line;
-    firstLine = false;
     if (IsRecordComplete(record)) break;
+    // Each line rechecks the whole record, so an unclosed quote must not grow it without end.
+    if (++lines >= kMaxRecordLines || record.size() > kMaxRecordBytes) {
+      engine::LogError("LTCSVLoader: a quoted field is not closed within " + std::to_string(kMaxRecordLines) +
+                       " lines; dropped the record \"" + engine::json::Excerpt(record, 40) + "\"");
+      record.clear();
+      lines = 0;
+    }
   }
   std::string_view rest = record;
   while (!rest.empty()) vContent->push_back(readAtomString(rest, rest));
@@ -135,11 +139,23 @@ bool LTCSVLoader::IsRecordComplete(std::string_view record) {
 
 std::string LTCSVLoader::readAtomString(std::string_view text, std::string_view& rest) {
   std::size_t end = text.find(',');
-  std::string_view raw = text.substr(0, end);
-  while (IsOpenQuotedField(raw) && end != std::string_view::npos) {
-    end = text.find(',', end + 1);
-    raw = text.substr(0, end);
+  if (text.starts_with('"')) {
+    // A quoted field is still open at a comma while every quote after the opening one is half of
+    // a doubled pair; one pass over the field instead of a rescan at each comma.
+    bool lone = false;
+    std::size_t i = 1;
+    for (;;) {
+      for (; i < text.size() && text[i] != ','; ++i) {
+        if (text[i] != '"') continue;
+        if (i + 1 < text.size() && text[i + 1] == '"') ++i;
+        else lone = true;
+      }
+      end = i < text.size() ? i : std::string_view::npos;
+      if (lone || end == std::string_view::npos) break;
+      ++i;
+    }
   }
+  const std::string_view raw = text.substr(0, end);
   std::string value = raw.starts_with('"') ? Unquote(raw) : std::string(raw);
   rest = text.substr(raw.size());
   if (rest.starts_with(',')) rest.remove_prefix(1);

@@ -3,6 +3,8 @@
 // breaks (a record then spans lines, joined with "\r\n"); "" inside a quoted field is one quote.
 // Lines starting with "#" are comments, also inside a record. A trailing empty field is not
 // produced ("a," is the one field a), and a record left open at the end of the text is dropped.
+// A quoted field still open after 64 lines (or 64 KiB) is taken for a stray quote: its record is
+// dropped, logged, and reading goes on with the next line.
 //
 // Misuse (no table yet, an empty table, a position out of range) is logged as an error and
 // answered with "", 0, -1 or nothing.

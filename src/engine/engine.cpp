@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/trigger_contacts.hpp"
+#include "engine/platform/file_system.hpp"
 #include "engine/platform/java_bridge.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/display.hpp"
@@ -35,6 +36,7 @@ AppServicesOptions ServicesOptions(const EngineConfig& c) {
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)), app_(ServicesOptions(config_)), previous_(g_current) {
   g_current = this;
+  fs::IgnoreFileSizeSignal();  // a save past `ulimit -f` fails and is told, instead of killing the game
   AppServices::SetCurrent(&app_);
   Resources::SetRoot(config_.assetsRoot.empty() ? DefaultAssetsRoot() : config_.assetsRoot);
   Resources::AddFallbackRoot(GeneratedAssetsRoot());

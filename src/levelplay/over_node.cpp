@@ -80,7 +80,8 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
   if (isPass && controller && level < controller->maxLevel) PrepareLevel(level + 1);  // for the next button
   // A level reached through a developer's start past the saved progress is played, not recorded.
   if (isPass && data.CountsForProgress(level)) {
-    data.SetCurLevel(level + 1);
+    // The level's record first: a stop between the two saves then leaves level k passed with
+    // k + 1 still locked, which the next pass fixes, and never k + 1 open without k passed.
     LevelData* record = nullptr;
     for (LevelData& d : data.levelList)
       if (d.id == level) record = &d;
@@ -90,6 +91,7 @@ void OverNode::SetLevel(bool pass, const std::string& spr, bool isCollect) {
     } else {
       engine::LogError("OverNode: no level record for level " + std::to_string(level));
     }
+    data.SetCurLevel(level + 1);
   }
   if (isCollect && data.CountsForProgress(level)) {
     if (CollectData* entry = data.SetCollect()) {

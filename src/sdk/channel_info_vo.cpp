@@ -1,20 +1,30 @@
 #include "sdk/channel_info_vo.hpp"
 
+#include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/field_codec.hpp"
 
 namespace OVChannel {
 
 namespace {
 
+// Numbers may also be written as text in hand-edited tables; one out of range is no number.
 std::optional<std::int32_t> ReadInt(const nlohmann::json& value) {
-  if (value.is_number_integer()) return value.get<std::int32_t>();
+  std::int32_t number = 0;
+  if (value.is_number_integer()) {
+    if (!engine::NumberAs(value, number)) return std::nullopt;
+    return number;
+  }
   if (value.is_string()) {
-    try {
-      return std::stoi(value.get<std::string>());
-    } catch (const std::exception&) {
-    }
+    std::string_view text = value.get_ref<const std::string&>();
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) return number;
   }
   return std::nullopt;
 }

@@ -143,3 +143,25 @@ TEST_F(CoreObjectTest, FindsByNamePathAndDepth) {
 }
 
 }  // namespace
+
+// Removing behaviours leaves holes that are squeezed out later: the others keep updating once
+// each, in the order they were made, through many removals and the squeezes between them.
+TEST_F(CoreObjectTest, RemovingManyBehavioursKeepsTheOthersInTheirOrder) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 300; ++i) {
+    objects.push_back(world.CreateObject(std::to_string(i)));
+    AddRecorder(objects.back(), "");
+  }
+  world.RunFrame(1.0 / 60);
+  for (int i = 0; i < 300; ++i)
+    if (i % 3 != 0) world.Destroy(objects[i]);
+  world.FlushDestroys();
+  EXPECT_EQ(world.behaviourCount(), 100u);
+  Journal().clear();
+  world.RunFrame(1.0 / 60);
+  std::vector<std::string> updates;
+  for (const std::string& entry : Journal())
+    if (entry.starts_with("Update:")) updates.push_back(entry);
+  ASSERT_EQ(updates.size(), 100u);
+  for (int k = 0; k < 100; ++k) EXPECT_EQ(updates[k], "Update:" + std::to_string(k * 3));
+}

@@ -14,7 +14,9 @@
 #include "engine/platform/app_services.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/platform/log.hpp"
 #include "sdk/channel_info_vo.hpp"
+#include "sdk/channel_link.hpp"
 #include "sdk/rate_open_url_script.hpp"
 
 namespace {
@@ -30,7 +32,9 @@ constexpr const char* kConfig = R"([
   {"ID": 4, "Type": 0, "Info": "NoSuchScript"},
   {"ID": 5, "Type": 0, "Info": "RateOpenUrlScript", "Others": {"Key2": "https://other.example.com"}},
   {"ID": 6, "Info": "Prefabs/Channel/Swap"},
-  {"ID": 7, "Type": 1, "Info": ""}
+  {"ID": 7, "Type": 1, "Info": ""},
+  {"ID": 8, "Type": 0, "Info": "GameController"},
+  {"ID": 9, "Type": 1, "Info": "Prefabs/Channel/Loop"}
 ])";
 
 // Own assets root (a channel config and the swap-in template) and a link launcher that records.
@@ -43,6 +47,9 @@ class ChannelManagerTest : public ::testing::Test {
     engine::fs::WriteAllText(root_ + "/Config/ChannelTestCfg.json", kConfig);
     engine::fs::WriteAllText(root_ + "/Prefabs/Channel/Swap.json",
                              R"({"name": "Swapped", "rect": {"pos": [12, 34], "size": [50, 60]}})");
+    // Replaced by itself: its own link names the row that brought it.
+    engine::fs::WriteAllText(root_ + "/Prefabs/Channel/Loop.json",
+                             R"({"name": "Loop", "rect": {}, "components": [{"type": "ChannelLink", "ID": 9}]})");
     engine::Resources::SetRoot(root_);
     engine::Resources::ClearCache();
     engine::Templates::ClearCache();
@@ -97,7 +104,7 @@ class ChannelManagerTest : public ::testing::Test {
 
 TEST_F(ChannelManagerTest, TableKeepsTheFirstRowOfAnIdAndDefaultsTheType) {
   ChannelInfoVoCfgMgr& table = ChannelInfoVoCfgMgr::SP();
-  EXPECT_EQ(table.ItemTable().size(), 7u);
+  EXPECT_EQ(table.ItemTable().size(), 9u);
   ASSERT_NE(table.GetConfig(1), nullptr);
   EXPECT_EQ(table.GetConfig(1)->Others.at("Key1"), "https://rate.example.com/fk");
   EXPECT_EQ(table.GetConfig(6)->Type, -1);
@@ -155,6 +162,25 @@ TEST_F(ChannelManagerTest, RowsThatCannotApplyLeaveTheObjectAsBuilt) {
     EXPECT_EQ(panel->Find("Holder/Swapped"), nullptr);
     EXPECT_EQ(panel->Find("Marker")->GetComponent<RateOpenUrlScript>(), nullptr);
   }
+}
+
+// A row may only add a channel link component and replace an object with a template; a
+// replacement whose template links back to the same row would build itself without end.
+TEST_F(ChannelManagerTest, RowsAddOnlyLinkComponentsAndAReplacementNeverRecurses) {
+  engine::LogCapture log;
+  engine::GameObject* panel = Build(8, false);
+  world_.RunFrame(1.0 / 60);
+  EXPECT_EQ(panel->Find("Marker")->GetComponent<GameController>(), nullptr);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "'GameController', which is no channel link component"));
+
+  Build(9, false);
+  world_.RunFrame(1.0 / 60);
+  int loops = 0;
+  for (const auto& root : world_.roots())
+    for (const auto* link : root->GetComponentsInChildren<OVChannel::ChannelLink>(true))
+      if (link->gameObject().name() == "Loop") ++loops;
+  EXPECT_EQ(loops, 1);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "with that template again"));
 }
 
 TEST(ChannelManagerConfigTest, EveryShippedChannelConfigHasARateRowAndASwapRow) {

@@ -151,7 +151,7 @@ class ContentFixture {
       fs::create_directories((fs::path(root_) / path).parent_path());
       std::ofstream(fs::path(root_) / path, std::ios::binary) << text;
     }
-    return {root_ + "/assets", {root_ + "/generated"}};
+    return {root_ + "/assets", {root_ + "/generated"}, {}};
   }
 
  private:
@@ -351,3 +351,52 @@ INSTANTIATE_TEST_SUITE_P(ContentCheck, ContentCheckBroken, ::testing::ValuesIn(k
                          [](const auto& kind) { return std::string(kind.param.name); });
 
 }  // namespace
+
+// --assets-overlay: the overlay's content is checked over the shipped one. A kitchen overlay
+// whose clip closes the input gate and never opens it would leave its level stuck for good.
+TEST(ContentCheck, AnOverlayIsCheckedAndAClipThatNeverOpensTheGateIsAFault) {
+  ContentFixture fixture;
+  const std::string clips = "overlay/Anims/Kitchen/";
+  fixture.files[clips + "stuck.anim.json"] = R"({"length": 1, "events": [{"time": 0, "method": "StartEvent"}]})";
+  fixture.files[clips + "reopened.anim.json"] =
+      R"({"length": 1, "events": [{"time": 0, "method": "StartEvent"}, {"time": 1, "method": "EndEvent"}]})";
+  fixture.files[clips + "taps_on.anim.json"] =
+      R"({"length": 1, "events": [{"time": 0, "method": "StartEvent1", "int": 1}]})";
+  fixture.files[clips + "closed_again.anim.json"] = R"({"length": 1, "events": [{"time": 0, "method": "StartEvent"},
+      {"time": 0.5, "method": "EndEvent"}, {"time": 0.8, "method": "StartEvent1", "int": 0}]})";
+  ContentRoots roots = fixture.Write();
+  const std::string overlay = fs::path(roots.assets).parent_path().string() + "/overlay";
+  EXPECT_TRUE(CheckContent(roots).empty()) << "without the overlay the fixture is clean";
+
+  roots.overlays.push_back(overlay);
+  const std::vector<ContentProblem> problems = CheckContent(roots);
+  ASSERT_EQ(problems.size(), 2u) << Listing(problems);
+  EXPECT_EQ(problems[0].file, "Anims/Kitchen/closed_again.anim.json");
+  EXPECT_EQ(problems[1].file, "Anims/Kitchen/stuck.anim.json");
+  EXPECT_NE(problems[1].what.find("closes the input gate and no EndEvent after it opens it again"), std::string::npos)
+      << problems[1].what;
+
+  std::ostringstream out;
+  EXPECT_EQ(RunContentCheck(roots, out), 1);
+  EXPECT_NE(out.str().find("2 problems in " + overlay + " over " + roots.assets), std::string::npos) << out.str();
+}
+
+// The channel tables are read, and a row may add only a link component or name a template.
+TEST(ContentCheck, ChannelRowsNamingNoTemplateOrNoLinkComponentAreFaults) {
+  ContentFixture fixture;
+  fixture.files["assets/Config/ChannelDefualtCfg.json"] = R"([
+    {"ID": 1, "Type": 0, "Info": "RateOpenUrlScript", "Others": {"Key1": "https://rate.example.com"}},
+    {"ID": 2, "Type": 0, "Info": "GameController"},
+    {"ID": 3, "Type": 1, "Info": "Prefabs/Channel/Nowhere"},
+    {"ID": 4, "Type": 1, "Info": "Prefabs/Frames/Levels/Level_97"}])";
+  fixture.files["assets/Config/ChannelVivoCfg.json"] = "{not json";
+  const std::vector<ContentProblem> problems = CheckContent(fixture.Write());
+  const std::string listing = Listing(problems);
+  EXPECT_NE(listing.find("Config/ChannelDefualtCfg.json: row 2 adds 'GameController', which is no channel link component"),
+            std::string::npos) << listing;
+  EXPECT_NE(listing.find("Config/ChannelDefualtCfg.json: row 3 replaces its object with no template 'Prefabs/Channel/Nowhere'"),
+            std::string::npos) << listing;
+  EXPECT_NE(listing.find("Config/ChannelVivoCfg.json: ChannelInfoVoCfgMgr: the table text is not a JSON array of records"),
+            std::string::npos) << listing;
+  EXPECT_EQ(problems.size(), 3u) << listing;
+}

@@ -19,6 +19,7 @@
 #include "engine/core/resources.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/file_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "levelplay/level_frame.hpp"
 #include "levelplay/over_node.hpp"
@@ -113,6 +114,24 @@ TEST_F(OverNodeTest, PassSavesTheLevelMovesProgressOnAndShowsAllButtonsAfterTheT
   EXPECT_TRUE(over->homeBtn->activeSelf());
   EXPECT_TRUE(over->nextBtn->activeSelf());
   EXPECT_TRUE(GameController::Instance()->isInput);
+}
+
+// A pass makes two saves; stopped after the first, the level is passed and the next one not yet
+// open, never the next level open with this one not passed.
+TEST_F(OverNodeTest, APassStoppedBetweenItsTwoSavesHasSavedTheLevelRecordFirst) {
+  int writes = 0;
+  engine::fs::testing::SetWriteFault([&writes](std::size_t bytesSoFar) {
+    if (bytesSoFar == 0) ++writes;
+    return writes > 1;
+  });
+  OverNode* over = End(true, false);
+  engine::fs::testing::SetWriteFault({});
+  ASSERT_NE(over, nullptr);
+  ASSERT_EQ(writes, 2);
+  const std::optional<LevelData> saved = SavedRecord(kLevel);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_TRUE(saved->unLock);
+  EXPECT_LT(DataManage::Instance().GetCurLevel(), kLevel + 1);
 }
 
 TEST_F(OverNodeTest, ButtonsStayHiddenAndInputClosedUntilTheTitleTweenEnds) {

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/json_position.hpp"
+#include "engine/core/json_read.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/platform/log.hpp"
 
@@ -63,8 +65,8 @@ class ClipParser {
   }
 
   void ReadLength(const Json& j) {
-    if (j.is_number() && j.get<double>() >= 0) {
-      clip_.length = j.get<double>();
+    if (double seconds = 0; NumberAs(j, seconds) && seconds >= 0) {
+      clip_.length = seconds;
       hasLength_ = true;
     } else {
       Warn("\"length\" must be a number of seconds, 0 or more; using the last key or event time");
@@ -116,7 +118,7 @@ class ClipParser {
     for (const Json& k : j) {
       AnimKey key;
       if (ReadKey(curve.property, k, key)) curve.keys.push_back(std::move(key));
-      else Warn(where + ": key " + k.dump() + " is not [time, value] or [time, value, \"constant\"]");
+      else Warn(where + ": key " + json::Excerpt(k) + " is not [time, value] or [time, value, \"constant\"]");
     }
     if (curve.keys.empty()) {
       Warn(where + ": no keys");
@@ -131,19 +133,17 @@ class ClipParser {
   }
 
   static bool ReadKey(AnimProperty property, const Json& k, AnimKey& key) {
-    if (!k.is_array() || k.size() < 2 || k.size() > 3 || !k[0].is_number()) return false;
-    key.time = k[0].get<double>();
+    if (!k.is_array() || k.size() < 2 || k.size() > 3 || !NumberAs(k[0], key.time)) return false;
     const Json& v = k[1];
     if (property == AnimProperty::Sprite) {
       if (!v.is_string()) return false;
       key.sprite = v.get<std::string>();
     } else if (property == AnimProperty::Active) {
       if (v.is_boolean()) key.value = v.get<bool>() ? 1.f : 0.f;
-      else if (v.is_number()) key.value = v.get<float>() != 0 ? 1.f : 0.f;
+      else if (v.is_number()) key.value = v.get<double>() != 0 ? 1.f : 0.f;
       else return false;
     } else {
-      if (!v.is_number()) return false;
-      key.value = v.get<float>();
+      if (!NumberAs(v, key.value)) return false;
     }
     if (k.size() == 3) {
       if (k[2] == "constant") key.constant = true;
@@ -170,28 +170,30 @@ class ClipParser {
 
   bool ReadEvent(const Json& e, AnimEvent& event) const {
     if (!e.is_object() || !e.contains("method") || !e["method"].is_string() || !e.contains("time") ||
-        !e["time"].is_number()) {
-      Warn("event " + e.dump() + " needs a \"time\" in seconds and a \"method\" name");
+        !NumberAs(e["time"], event.time)) {
+      Warn("event " + json::Excerpt(e) + " needs a \"time\" in seconds and a \"method\" name");
       return false;
     }
-    event.time = e["time"].get<double>();
     event.method = e["method"].get<std::string>();
     int args = 0;
     for (auto it = e.begin(); it != e.end(); ++it) {
       const std::string& key = it.key();
       if (key == "time" || key == "method") continue;
-      const bool fits = (key == "int" && it->is_number_integer()) || (key == "float" && it->is_number()) ||
+      int whole = 0;
+      float number = 0;
+      const bool fits = (key == "int" && it->is_number_integer() && NumberAs(*it, whole)) ||
+                        (key == "float" && NumberAs(*it, number)) ||
                         ((key == "text" || key == "enum") && it->is_string());
       if (key != "int" && key != "float" && key != "text" && key != "enum") {
         Warn("event '" + event.method + "': unknown member '" + key + "'");
       } else if (!fits) {
-        Warn("event '" + event.method + "': \"" + key + "\" value " + it->dump() + " has the wrong type");
+        Warn("event '" + event.method + "': \"" + key + "\" value " + json::Excerpt(*it) + " has the wrong type or range");
       } else if (++args > 1) {
         Warn("event '" + event.method + "': more than one argument; \"" + key + "\" ignored");
       } else if (key == "int") {
-        event.arg = EventArg(it->get<int>());
+        event.arg = EventArg(whole);
       } else if (key == "float") {
-        event.arg = EventArg(it->get<float>());
+        event.arg = EventArg(number);
       } else {
         event.arg = EventArg(it->get<std::string>());
       }
@@ -256,13 +258,20 @@ float AnimCurve::Evaluate(double time) const {
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string name, std::string_view json, std::string path) {
   const std::string label = path.empty() ? name : path;
+  if (json::NestingDepth(json) > json::kMaxDepth) {
+    LogError("animation clip '" + label + "': nested deeper than " + std::to_string(json::kMaxDepth) + " levels");
+    return nullptr;
+  }
   Json j;
   try {
     j = Json::parse(json);
   } catch (const Json::parse_error& e) {
     const auto [line, column] = LineColumn(json, e.byte > 0 ? e.byte - 1 : 0);
     LogError("animation clip '" + label + "': malformed JSON at line " + std::to_string(line) + ", column " +
-             std::to_string(column) + ": " + e.what());
+             std::to_string(column) + ": " + json::Excerpt(std::string_view(e.what()), 160));
+    return nullptr;
+  } catch (const Json::exception& e) {  // a number too large for a double (1e400)
+    LogError(std::string("animation clip '" + label + "'") + ": unreadable JSON: " + json::Excerpt(std::string_view(e.what()), 160));
     return nullptr;
   }
   auto clip = std::make_shared<AnimationClip>();

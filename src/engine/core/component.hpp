@@ -70,6 +70,7 @@ class Behaviour : public Component {
   bool enabled_ = true;
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not
+  std::size_t worldSlot_ = static_cast<std::size_t>(-1);  // index in the world's behaviour list
 };
 
 }  // namespace engine

@@ -8,8 +8,7 @@ bool DecodeVector(const Json& j, float* out, int count) {
   if (j.is_array()) {
     if (j.size() < 2 || j.size() > static_cast<std::size_t>(count)) return false;
     for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return false;
-      out[i] = j[i].get<float>();
+      if (!NumberAs(j[i], out[i])) return false;
     }
     return true;
   }
@@ -18,8 +17,7 @@ bool DecodeVector(const Json& j, float* out, int count) {
   for (int i = 0; i < count; ++i) {
     auto it = j.find(kNames[i]);
     if (it != j.end()) {
-      if (!it->is_number()) return false;
-      out[i] = it->get<float>();
+      if (!NumberAs(*it, out[i])) return false;
     }
   }
   return true;
@@ -30,8 +28,7 @@ bool DecodeColor(const Json& j, Color& out) {
     if (j.size() < 3 || j.size() > 4) return false;
     float c[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return false;
-      c[i] = j[i].get<float>();
+      if (!NumberAs(j[i], c[i])) return false;
     }
     out = {c[0], c[1], c[2], c[3]};
     return true;
@@ -66,7 +63,8 @@ bool FieldCodec<Ref<GameObject>>::Decode(const Json& j, Ref<GameObject>& v, cons
     return true;
   }
   if (j.is_object() && j.contains("external") && ctx.externals) {
-    const auto index = j["external"].get<std::size_t>();
+    std::size_t index = 0;
+    if (!NumberAs(j["external"], index)) return false;
     v = index < ctx.externals->size() ? (*ctx.externals)[index] : nullptr;
     return true;
   }

@@ -2,10 +2,14 @@
 // How each kind of template-settable field is read from and written to JSON.
 // Decode returns false when the JSON value does not fit the field (the caller warns).
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/enum_traits.hpp"
@@ -38,15 +42,46 @@ struct FieldCodec<bool> {
   static Json Encode(bool v, const EncodeContext&) { return v; }
 };
 
+// A JSON number as T when it fits: a float for a whole-number field must be whole and in range,
+// and no conversion is allowed to overflow (1e20 does not go into an int, nor 1e300 into a float).
+template <class AnyJson, class T>
+  requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+bool NumberAs(const AnyJson& j, T& out) {
+  if (!j.is_number()) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    const double d = j.template get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(d);
+    return true;
+  } else {
+    if (j.is_number_float()) {
+      const double d = j.template get<double>();
+      // Exclusive upper bound: max() + 1 is exact as a double, max() itself may not be.
+      if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+            d < static_cast<double>(std::numeric_limits<T>::max()) + 1.0) ||
+          d != std::trunc(d))
+        return false;
+      out = static_cast<T>(d);
+      return true;
+    }
+    if (j.is_number_unsigned()) {
+      const auto u = j.template get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+      out = static_cast<T>(u);
+      return true;
+    }
+    const auto i = j.template get<std::int64_t>();
+    if (!std::in_range<T>(i)) return false;
+    out = static_cast<T>(i);
+    return true;
+  }
+}
+
 template <class T>
   requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
 struct FieldCodec<T> {
   static constexpr bool kReference = false;
-  static bool Decode(const Json& j, T& v, const DecodeContext&) {
-    if (!j.is_number()) return false;
-    v = j.get<T>();
-    return true;
-  }
+  static bool Decode(const Json& j, T& v, const DecodeContext&) { return NumberAs(j, v); }
   static Json Encode(T v, const EncodeContext&) { return v; }
 };
 
@@ -88,8 +123,13 @@ struct FieldCodec<E> {
   static constexpr bool kReference = false;
   static bool Decode(const Json& j, E& v, const DecodeContext&) {
     if (j.is_number_integer()) {
-      v = static_cast<E>(j.get<int>());
-      return true;
+      // Only the numbers of named values: anything else is no value of E.
+      for (const auto& e : EnumTraits<E>::entries())
+        if (j == static_cast<std::int64_t>(e.value)) {
+          v = e.value;
+          return true;
+        }
+      return false;
     }
     if (!j.is_string()) return false;
     auto parsed = EnumFromName<E>(j.get<std::string>());

@@ -10,6 +10,12 @@
 
 namespace engine {
 namespace {
+// The non-throwing test: a path from content may be longer than the system allows (ENAMETOOLONG).
+bool IsRegularFile(const std::string& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec);
+}
+
 struct Loader {
   std::vector<std::string> extensions;
   Resources::AnyLoader load;
@@ -57,6 +63,8 @@ void Resources::AddFallbackRoot(std::string root) {
 
 const std::string& Resources::Root() { return state().root; }
 
+const std::vector<std::string>& Resources::OverlayRoots() { return state().overlayRoots; }
+
 void Resources::ClearCache() { state().cache.clear(); }
 
 std::optional<std::string> Resources::ResolveFile(std::string_view path, const std::vector<std::string>& extensions) {
@@ -72,11 +80,11 @@ std::optional<std::string> Resources::ResolveFile(std::string_view path, const s
   for (const auto& root : roots) {
     const std::string base = root + "/" + std::string(path);
     if (hasExtension) {
-      if (std::filesystem::is_regular_file(base)) return base;
+      if (IsRegularFile(base)) return base;
       continue;
     }
     for (const auto& ext : extensions)
-      if (std::filesystem::is_regular_file(base + ext)) return base + ext;
+      if (IsRegularFile(base + ext)) return base + ext;
   }
   return std::nullopt;
 }

@@ -29,6 +29,7 @@ class Resources {
   // A folder searched before the root, whose files stand in for the shipped ones of the same
   // path (a test kitchen's own tables and templates). SetRoot drops overlays and fallbacks.
   static void AddOverlayRoot(std::string root);
+  static const std::vector<std::string>& OverlayRoots();  // newest (searched first) first
 
   template <class R>
   static void RegisterLoader(std::vector<std::string> extensions,

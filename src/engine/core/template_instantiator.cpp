@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/json_read.hpp"
 #include "engine/core/object_template.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/core/world.hpp"
@@ -59,6 +60,7 @@ class Builder {
 
  private:
   static constexpr int kMaxDepth = 16;
+  static constexpr int kMaxObjects = 20000;  // per instantiation; the largest scene has a few hundred
 
   GameObject* BuildNode(const TemplateNode& node, const std::string& tmplName, GameObject* parent,
                         std::vector<DecodeContext::PendingReference>& pending, bool forceInactive, bool isRoot) {
@@ -75,6 +77,13 @@ class Builder {
       if (!node.name.empty()) obj->SetName(node.name);
       active = node.active.value_or(ActiveOf(obj));
     } else {
+      // Depth alone does not bound a template that holds itself several times (6^16 objects).
+      if (++objects_ > kMaxObjects) {
+        if (objects_ == kMaxObjects + 1)
+          LogError("template '" + tmplName + "': more than " + std::to_string(kMaxObjects) +
+                   " objects; the rest are left out");
+        return nullptr;
+      }
       obj = world_.CreateObject(node.name, parent, false);
     }
     if (node.tag) obj->SetTag(*node.tag);
@@ -112,7 +121,7 @@ class Builder {
     for (const auto& [field, value] : wanted.fields) {
       ctx.fieldName = field->name;
       if (!field->decode(*target, value, ctx)) {
-        ctx.Warn("value " + value.dump() + " does not fit the field");
+        ctx.Warn("value " + json::Excerpt(value) + " does not fit the field");
         continue;
       }
       record->setFields.push_back(field);
@@ -149,6 +158,7 @@ class Builder {
   std::vector<Built> built_;
   std::map<GameObject*, bool> rootActive_;
   int depth_ = 0;
+  int objects_ = 0;
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/field_codec.hpp"
 #include "engine/core/json_position.hpp"
+#include "engine/core/json_read.hpp"
 #include "engine/core/object_template.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/type_registry.hpp"
@@ -23,8 +25,8 @@ void ReadVec(const Json& j, const char* key, std::optional<V>& out, const ParseS
   auto it = j.find(key);
   if (it == j.end()) return;
   V v{};
-  if (it->is_number() && std::is_same_v<V, Vec3>) {  // a single number: uniform scale or z rotation
-    const float f = it->get<float>();
+  float f = 0;
+  if (std::is_same_v<V, Vec3> && NumberAs(*it, f)) {  // a single number: uniform scale or z rotation
     if constexpr (std::is_same_v<V, Vec3>) v = std::string_view(key) == "rotation" ? Vec3{0, 0, f} : Vec3{f, f, 1};
     out = v;
     return;
@@ -41,7 +43,10 @@ void ReadVec(const Json& j, const char* key, std::optional<V>& out, const ParseS
 
 RectSpec ReadRect(const Json& j, const ParseScope& scope, const std::string& path) {
   RectSpec r;
-  if (!j.is_object()) return r;
+  if (!j.is_object()) {
+    scope.Warn(path, "\"rect\" is " + json::Excerpt(j) + ", not an object");
+    return r;
+  }
   ReadVec(j, "anchorMin", r.anchorMin, scope, path);
   ReadVec(j, "anchorMax", r.anchorMax, scope, path);
   std::optional<Vec2> anchor;
@@ -54,7 +59,11 @@ RectSpec ReadRect(const Json& j, const ParseScope& scope, const std::string& pat
   ReadVec(j, "offsetMax", r.offsetMax, scope, path);
   ReadVec(j, "rotation", r.rotation, scope, path);
   ReadVec(j, "scale", r.scale, scope, path);
-  if (auto z = j.find("z"); z != j.end() && z->is_number()) r.z = z->get<float>();
+  if (auto z = j.find("z"); z != j.end()) {
+    float value = 0;
+    if (NumberAs(*z, value)) r.z = value;
+    else scope.Warn(path, "rect value 'z' is " + json::Excerpt(*z) + ", not a number");
+  }
   static const char* const kKnown[] = {"anchorMin", "anchorMax", "anchor", "pivot", "pos", "size",
                                        "offsetMin", "offsetMax", "rotation", "scale", "z"};
   for (auto it = j.begin(); it != j.end(); ++it)
@@ -63,24 +72,44 @@ RectSpec ReadRect(const Json& j, const ParseScope& scope, const std::string& pat
   return r;
 }
 
+// The member when it is of the wanted kind; otherwise nothing, with a warning naming it.
+const Json* Member(const Json& j, const char* key, bool (Json::*isKind)() const noexcept, const char* kind,
+                   const ParseScope& scope, const std::string& path) {
+  const auto it = j.find(key);
+  if (it == j.end()) return nullptr;
+  if (((*it).*isKind)()) return &*it;
+  scope.Warn(path, std::string("\"") + key + "\" is " + json::Excerpt(*it) + ", not " + kind);
+  return nullptr;
+}
+
 TemplateNode ReadNode(const Json& j, const ParseScope& scope, const std::string& parentPath) {
   TemplateNode node;
   if (!j.is_object()) {
-    scope.Warn(parentPath, "a child is not a JSON object");
+    scope.Warn(parentPath, "a child is " + json::Excerpt(j) + ", not a JSON object");
     return node;
   }
-  node.name = j.value("name", std::string());
-  if (auto t = j.find("template"); t != j.end() && t->is_string()) node.nestedTemplate = t->get<std::string>();
+  if (const Json* n = Member(j, "name", &Json::is_string, "a text", scope, parentPath + "/?")) node.name = n->get<std::string>();
+  if (const Json* t = Member(j, "template", &Json::is_string, "a text", scope, parentPath + "/" + node.name))
+    node.nestedTemplate = t->get<std::string>();
   if (node.name.empty() && node.nestedTemplate.empty()) node.name = "GameObject";
   node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
-  if (auto a = j.find("active"); a != j.end() && a->is_boolean()) node.active = a->get<bool>();
-  if (auto t = j.find("tag"); t != j.end() && t->is_string()) node.tag = t->get<std::string>();
-  if (auto l = j.find("layer"); l != j.end() && l->is_number_integer()) node.layer = l->get<int>();
+  if (const Json* a = Member(j, "active", &Json::is_boolean, "true or false", scope, node.path)) node.active = a->get<bool>();
+  if (const Json* t = Member(j, "tag", &Json::is_string, "a text", scope, node.path)) node.tag = t->get<std::string>();
+  if (const Json* l = Member(j, "layer", &Json::is_number, "a number", scope, node.path)) {
+    int layer = 0;
+    if (NumberAs(*l, layer)) node.layer = layer;
+    else scope.Warn(node.path, "\"layer\" is " + json::Excerpt(*l) + ", not a whole number");
+  }
   if (auto r = j.find("rect"); r != j.end()) node.rect = ReadRect(*r, scope, node.path);
 
-  if (auto comps = j.find("components"); comps != j.end() && comps->is_array()) {
+  if (const Json* comps = Member(j, "components", &Json::is_array, "an array", scope, node.path)) {
     for (const Json& c : *comps) {
-      const std::string typeName = c.value("type", std::string());
+      if (!c.is_object()) {
+        scope.Warn(node.path, "a component is " + json::Excerpt(c) + ", not an object with a \"type\"");
+        continue;
+      }
+      const Json* typeMember = Member(c, "type", &Json::is_string, "a text", scope, node.path);
+      const std::string typeName = typeMember ? typeMember->get<std::string>() : "";
       const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
       if (!type) {
         scope.Warn(node.path, "unknown component '" + typeName + "'");
@@ -93,7 +122,7 @@ TemplateNode ReadNode(const Json& j, const ParseScope& scope, const std::string&
           if (it->is_boolean())
             wanted.enabled = it->get<bool>();
           else
-            scope.Warn(node.path, "component '" + typeName + "': \"enabled\" is " + it->dump() + ", not true or false");
+            scope.Warn(node.path, "component '" + typeName + "': \"enabled\" is " + json::Excerpt(*it) + ", not true or false");
           continue;
         }
         const FieldInfo* field = type->FindField(it.key());
@@ -106,7 +135,7 @@ TemplateNode ReadNode(const Json& j, const ParseScope& scope, const std::string&
       node.components.push_back(std::move(wanted));
     }
   }
-  if (auto kids = j.find("children"); kids != j.end() && kids->is_array())
+  if (const Json* kids = Member(j, "children", &Json::is_array, "an array", scope, node.path))
     for (const Json& c : *kids) node.children.push_back(ReadNode(c, scope, node.path));
   static const char* const kKnown[] = {"name", "template", "active", "tag", "layer", "rect", "components", "children"};
   for (auto it = j.begin(); it != j.end(); ++it)
@@ -124,13 +153,21 @@ std::map<std::string, std::shared_ptr<const ObjectTemplate>, std::less<>>& Cache
 }  // namespace
 
 std::shared_ptr<const ObjectTemplate> Templates::Parse(std::string_view name, std::string_view text) {
+  // Nesting is bounded before anything walks the value (ReadNode recurses per child).
+  if (json::NestingDepth(text) > json::kMaxDepth) {
+    LogError("template '" + std::string(name) + "': nested deeper than " + std::to_string(json::kMaxDepth) + " levels");
+    return nullptr;
+  }
   Json j;
   try {
     j = Json::parse(text);
   } catch (const Json::parse_error& e) {
     const auto [line, column] = LineColumn(text, e.byte > 0 ? e.byte - 1 : 0);
     LogError("template '" + std::string(name) + "': malformed JSON at line " + std::to_string(line) +
-             ", column " + std::to_string(column) + ": " + e.what());
+             ", column " + std::to_string(column) + ": " + json::Excerpt(std::string_view(e.what()), 160));
+    return nullptr;
+  } catch (const Json::exception& e) {  // a number too large for a double (1e400)
+    LogError(std::string("template '" + std::string(name) + "'") + ": unreadable JSON: " + json::Excerpt(std::string_view(e.what()), 160));
     return nullptr;
   }
   auto tmpl = std::make_shared<ObjectTemplate>();

@@ -104,14 +104,24 @@ void World::DestroyNow(Component* component) {
 }
 
 void World::Register(Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours_.push_back(b);
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    b->worldSlot_ = behaviours_.size();
+    behaviours_.push_back(b);
+  }
 }
 
 void World::Unregister(Component& component) {
   coroutines_.StopAllOf(&component);
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-    if (it != behaviours_.end()) behaviours_.erase(it);
+  auto* b = dynamic_cast<Behaviour*>(&component);
+  if (!b || b->worldSlot_ >= behaviours_.size() || behaviours_[b->worldSlot_] != b) return;
+  // A hole, not an erase: a scene of a million behaviours is torn down in linear time, and the
+  // others keep their update order. Holes are squeezed out once they are the majority.
+  behaviours_[b->worldSlot_] = nullptr;
+  b->worldSlot_ = kNoSlot;
+  if (++behaviourHoles_ > 64 && behaviourHoles_ * 2 > behaviours_.size()) {
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->worldSlot_ = i;
+    behaviourHoles_ = 0;
   }
 }
 
@@ -166,19 +176,19 @@ void World::RunStartsAndUpdates() {
   // until the end of the frame, so the snapshot's pointers stay valid.
   behaviourSnapshot_ = behaviours_;
   for (Behaviour* b : behaviourSnapshot_) {
-    if (!b->started_ && b->isActiveAndEnabled()) {
+    if (b && !b->started_ && b->isActiveAndEnabled()) {
       b->started_ = true;
       b->Start();
     }
   }
   for (Behaviour* b : behaviourSnapshot_)
-    if (b->started_ && b->isActiveAndEnabled()) b->Update();
+    if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
 }
 
 void World::RunLateUpdates() {
   behaviourSnapshot_ = behaviours_;
   for (Behaviour* b : behaviourSnapshot_)
-    if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
 }
 
 void World::RunFrame(double realDeltaSeconds) {

@@ -66,7 +66,7 @@ class World {
   const Time& time() const { return time_; }
   CoroutineScheduler& coroutines() { return coroutines_; }
 
-  std::size_t behaviourCount() const { return behaviours_.size(); }
+  std::size_t behaviourCount() const { return behaviours_.size() - behaviourHoles_; }
 
  private:
   friend class GameObject;
@@ -86,7 +86,9 @@ class World {
   };
 
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<class Behaviour*> behaviours_;
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  std::vector<class Behaviour*> behaviours_;  // in registration order; nullptr where one was removed
+  std::size_t behaviourHoles_ = 0;
   std::vector<class Behaviour*> behaviourSnapshot_;
   std::vector<Ref<GameObject>> pendingObjectDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.hpp"
 #include "engine/platform/log.hpp"
 
 namespace engine::javasim {
@@ -42,7 +43,7 @@ const char* AdKindName(AdKind kind) {
 AdConfig AdConfig::Parse(const std::string& text) {
   AdConfig config;
   if (text.empty()) return config;
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json j = json::Parse<nlohmann::json>(text).value_or(nlohmann::json());
   if (!j.is_object()) {
     LogWarning("ads config: not a JSON object; every unit takes its kind from its id");
     return config;
@@ -61,7 +62,7 @@ AdConfig AdConfig::Parse(const std::string& text) {
         u.is_object() && u.value("kind", nlohmann::json()).is_string() ? u["kind"].get<std::string>() : "";
     const auto kind = ParseAdKind(kindName);
     if (id.empty() || !kind) {
-      LogWarning("ads config: skipped a unit without an id or a known kind: " + u.dump());
+      LogWarning("ads config: skipped a unit without an id or a known kind: " + json::Excerpt(u));
       continue;
     }
     AdUnitShape shape{*kind, DefaultSize(*kind), 1};

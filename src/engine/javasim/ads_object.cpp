@@ -233,7 +233,7 @@ void AdsObject::Frame() {
     }
   }
   for (const auto& [id, kind] : starting) {
-    FullScreenAd* ad = FullScreenAd::Show(id, kind, config_, [weak = weak_from_this(), id](bool completed) {
+    FullScreenAd* ad = FullScreenAd::Show(id, kind, config_, [weak = weak_from_this(), id = id](bool completed) {
       if (auto self = weak.lock()) self->EndShow(id, completed);
     });
     {

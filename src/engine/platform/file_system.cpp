@@ -1,7 +1,10 @@
 #include "engine/platform/file_system.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <atomic>
@@ -118,9 +121,16 @@ bool IsDirectory(const std::string& path) {
 }
 
 std::optional<std::string> ReadAllText(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a FIFO would otherwise wait for a writer before the check below.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno != ENOENT && errno != ENOTDIR) LogFailure("cannot read", path, Reason(errno));
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    LogFailure("cannot read", path, "not a regular file");
+    ::close(fd);
     return std::nullopt;
   }
   std::string text;
@@ -204,6 +214,47 @@ bool Rename(const std::string& from, const std::string& to) {
   LogError("cannot rename " + from + " to " + to + ": " + ec.message());
   return false;
 }
+
+std::optional<std::string> KeepAside(const std::string& path) {
+  std::string kept;
+  for (int copy = 0; copy < kKeptCopies; ++copy) {
+    kept = path + ".corrupt" + (copy == 0 ? "" : "." + std::to_string(copy));
+    std::error_code ec;
+    if (!stdfs::exists(stdfs::symlink_status(kept, ec))) break;
+  }
+  if (!Rename(path, kept)) return std::nullopt;
+  return kept;
+}
+
+namespace {
+bool IsLeftoverTempName(std::string_view name) {
+  // "<name>.tmp.<digits>.<digits>", as CreateTempFile makes them.
+  const auto digitsAt = [&](std::size_t from, std::size_t to) {
+    return from < to && std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from),
+                                     name.begin() + static_cast<std::ptrdiff_t>(to),
+                                     [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t lastDot = name.rfind('.');
+  if (lastDot == std::string_view::npos || lastDot == 0) return false;
+  const std::size_t pidDot = name.rfind('.', lastDot - 1);
+  if (pidDot == std::string_view::npos || pidDot < 4) return false;
+  return name.substr(pidDot - 4, 4) == ".tmp" && digitsAt(pidDot + 1, lastDot) && digitsAt(lastDot + 1, name.size());
+}
+}  // namespace
+
+int RemoveLeftoverTempFiles(const std::string& folder) {
+  int removed = 0;
+  for (const std::string& file : ListFiles(folder, /*recursive=*/true, "*.tmp.*.*")) {
+    const std::string_view name = std::string_view(file).substr(file.find_last_of('/') + 1);
+    if (!IsLeftoverTempName(name)) continue;
+    if (::unlink(file.c_str()) == 0) ++removed;
+    else LogFailure("cannot remove", file, Reason(errno));
+  }
+  if (removed > 0) Log("removed " + std::to_string(removed) + " unfinished save(s) left in " + folder);
+  return removed;
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 namespace testing {
 void SetWriteFault(std::function<bool(std::size_t bytesSoFar)> fault) {

@@ -21,8 +21,24 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 
 // The file's bytes as they are (no newline or encoding conversion). Nullopt when the file is
-// missing (silently) or cannot be read (logged).
+// missing (silently) or cannot be read (logged). Only regular files are read: a FIFO or a device
+// in a file's place would block or never end.
 std::optional<std::string> ReadAllText(const std::string& path);
+
+// Moves a file that cannot be used out of the way, so nothing writes over it: to "<path>.corrupt",
+// or ".corrupt.1" … ".corrupt.4" when earlier copies are kept. With all five taken the newest
+// replaces ".corrupt.4", so the oldest copies survive. The kept name, or nullopt (logged).
+std::optional<std::string> KeepAside(const std::string& path);
+inline constexpr int kKeptCopies = 5;
+
+// Removes what interrupted atomic writes left in the folder and its subfolders
+// ("<name>.tmp.<pid>.<n>"). Only safe while no other process writes there (see DataFolderLock).
+// Answers the number removed.
+int RemoveLeftoverTempFiles(const std::string& folder);
+
+// A write past the file size limit (ulimit -f) then fails with EFBIG like a full disk, instead of
+// killing the process in the middle of a save. Process-wide; the engine calls it at start.
+void IgnoreFileSizeSignal();
 
 // Atomically replace (or create) the file. The folder must already exist: these never create
 // parent folders, so a mistyped path cannot scatter folders around; call CreateDirectory first.

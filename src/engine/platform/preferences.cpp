@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/json_read.hpp"
 #include "engine/platform/file_system.hpp"
 #include "engine/platform/log.hpp"
 
@@ -32,18 +33,25 @@ bool SameValue(const Json& a, const Json& b) {
 Preferences::Preferences(std::string path) : path_(std::move(path)) { Load(); }
 
 void Preferences::Load() {
-  const auto text = fs::ReadAllText(path_);
-  if (!text) return;
-  Json parsed = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_object()) {
-    values_ = std::move(parsed);
-    return;
+  if (!fs::Exists(path_)) return;
+  const auto text = fs::ReadAllText(path_);  // logs why it cannot be read
+  std::string error = "cannot be read";
+  if (text) {
+    std::optional<Json> parsed = json::Parse<Json>(*text, &error);
+    if (parsed && parsed->is_object()) {
+      values_ = std::move(*parsed);
+      return;
+    }
+    if (parsed) error = "holds no object";
   }
   // Moved aside rather than overwritten, so a hand edit gone wrong can still be recovered.
-  const std::string corruptPath = path_ + ".corrupt";
-  LogWarning("preferences file " + path_ + " is corrupt; kept as " + corruptPath +
-             ", starting empty");
-  fs::Rename(path_, corruptPath);
+  const std::optional<std::string> kept = fs::KeepAside(path_);
+  if (kept) {
+    LogWarning("preferences file " + path_ + " " + error + "; kept as " + *kept + ", starting empty");
+    return;
+  }
+  LogError("preferences file " + path_ + " " + error + " and cannot be moved aside; not saving over it");
+  readOnly_ = true;
 }
 
 const Json* Preferences::Find(std::string_view key) const {
@@ -106,6 +114,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 bool Preferences::Save() const {
+  if (readOnly_) return false;  // the file found at start could not be read: left as it is
   // Invalid UTF-8 in a text is written as U+FFFD instead of failing the whole file.
   const std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
   return fs::WriteAllText(path_, text);

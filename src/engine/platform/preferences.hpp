@@ -41,6 +41,7 @@ class Preferences {
 
   std::string path_;
   nlohmann::json values_ = nlohmann::json::object();
+  bool readOnly_ = false;  // an unreadable file that could not be moved aside
 };
 
 }  // namespace engine

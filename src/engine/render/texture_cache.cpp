@@ -3,10 +3,15 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <optional>
 #include <unordered_set>
+#include <string_view>
 
+#include "engine/platform/file_system.hpp"
 #include "engine/platform/log.hpp"
 #include "engine/render/picture_size.hpp"
 #include "engine/render/sprite_disk_cache.hpp"
@@ -38,27 +43,69 @@ bool Kept(const std::string& path) {
   return false;
 }
 
-bool ReadFile(const std::string& file, std::string& bytes) {
-  SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-  if (!in) return false;
-  const Sint64 size = SDL_RWsize(in);
-  bytes.resize(size > 0 ? std::size_t(size) : 0);
-  const bool complete = size >= 0 && SDL_RWread(in, bytes.data(), 1, bytes.size()) == bytes.size();
-  SDL_RWclose(in);
-  return complete;
+constexpr int kLargestSpriteSide = 8192;   // natural size; the largest shipped sprite is 1280
+
+// Regular files only (a FIFO would block), and never an empty one: SDL has no stream for 0 bytes.
+bool ReadFile(const std::string& file, std::string& bytes, std::string& why) {
+  std::optional<std::string> text = fs::ReadAllText(file);  // logs why it could not be read
+  if (!text) why = fs::Exists(file) ? "cannot read the file" : "no such file";
+  else if (text->empty()) why = "the file is empty";
+  else if (text->size() > std::size_t(INT_MAX)) why = "the file is too large";
+  else bytes = std::move(*text);
+  if (why.empty()) return true;
+  SDL_SetError("%s", why.c_str());  // the loader's message, as IMG_GetError reports its own
+  return false;
 }
 
 bool LooksLikeSvg(const std::string& bytes) {
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  const bool svg = in && IMG_isSVG(in);
+  if (!in) return false;
+  const bool svg = IMG_isSVG(in);
   SDL_RWclose(in);
   return svg;
+}
+
+// The largest side an SVG's root element declares (width, height or the viewBox's size), read
+// before decoding: the decoder draws the whole picture at that size, so a file saying
+// height="996252" would take gigabytes and minutes.
+double DeclaredSvgSide(const std::string& bytes) {
+  const std::size_t start = bytes.find("<svg");
+  if (start == std::string::npos) return 0;
+  const std::string_view tag = std::string_view(bytes).substr(start, bytes.find('>', start) - start);
+  double largest = 0;
+  // Loosely: the decoder's own attribute reading forgives junk between the name and the number.
+  const auto numbersAfter = [&](std::string_view attribute, int count) {
+    for (std::size_t at = tag.find(attribute); at != std::string_view::npos; at = tag.find(attribute, at + 1)) {
+      const std::string rest(tag.substr(at + attribute.size(), 200));
+      const char* p = rest.c_str();
+      for (int skipped = 0; *p && !std::isdigit(static_cast<unsigned char>(*p)) && *p != '.' && skipped < 16; ++skipped) ++p;
+      for (int i = 0; i < count; ++i) {
+        char* end = nullptr;
+        const double value = std::strtod(p, &end);
+        if (end == p) break;
+        largest = std::max(largest, std::fabs(value));
+        p = end;
+        while (*p == ' ' || *p == ',') ++p;
+      }
+    }
+  };
+  numbersAfter("width", 1);
+  numbersAfter("height", 1);
+  numbersAfter("viewBox", 4);
+  return largest;
 }
 
 SDL_Surface* Decode(const std::string& bytes, bool isVector, int width, int height) {
   SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!in) return nullptr;
-  if (!isVector) return IMG_Load_RW(in, 1);
+  if (!isVector) {
+    // Sprites are SVG or PNG; the other decoders SDL_image would try on anything (XCF, BMP, …)
+    // are not needed and will allocate whatever sizes a broken header claims.
+    SDL_Surface* png = IMG_isPNG(in) ? IMG_LoadPNG_RW(in) : nullptr;
+    if (!png && !IMG_isPNG(in)) SDL_SetError("not an SVG or PNG picture");
+    SDL_RWclose(in);
+    return png;
+  }
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(in, width, height);
   SDL_RWclose(in);
   return surface;
@@ -75,12 +122,17 @@ float SpriteImage::ScaleStep(float scale) {
 }
 
 std::shared_ptr<SpriteImage> SpriteImage::Load(const std::string& file, std::string resourcePath) {
-  std::string bytes;
-  if (!ReadFile(file, bytes)) {
+  std::string bytes, why;
+  if (!ReadFile(file, bytes, why)) {
     LogError("cannot load sprite " + file + ": " + IMG_GetError());
     return nullptr;
   }
   const bool isVector = LooksLikeSvg(bytes);
+  if (isVector && DeclaredSvgSide(bytes) > kLargestSpriteSide) {
+    LogError("cannot load sprite " + file + ": it declares a size over " + std::to_string(kLargestSpriteSide) +
+             " pixels a side");
+    return nullptr;
+  }
   // The size from the file's header when it says; decoding only for files that do not.
   std::optional<SDL_Point> size = isVector ? SvgSize(bytes) : PngSize(bytes);
   if (!size) {
