@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/pointer_event_data.hpp"
 #include "headless_game.hpp"
+#include "levelplay/ugui_event_listener.hpp"
 
 struct HeadlessGameTest : ::testing::Test {
   std::filesystem::path data =
@@ -22,6 +24,15 @@ struct HeadlessGameTest : ::testing::Test {
     std::string error;
     eng = BootHeadlessGame(data, error);
     ASSERT_TRUE(eng) << error;
+  }
+  // Runs the frames of s seconds of game time.
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
+  }
+  // A tap on the object's listener, as the event system delivers it (past the input gate).
+  static void Click(engine::GameObject* go) {
+    engine::PointerEventData event;
+    UGUIEventListener::Get(go)->OnPointerClick(event);
   }
   void TearDown() override {
     eng.reset();

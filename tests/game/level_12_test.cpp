@@ -16,9 +16,6 @@ struct Level_12Test : HeadlessGameTest {
     eng->Frame();
     return level;
   }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
-  }
   static bool Flying(const Level_12* level) { return level->sw12_fj->gameObject().activeSelf(); }
 };
 

@@ -28,9 +28,6 @@ struct Level_13Test : HeadlessGameTest {
     if (HasFatalFailure()) return;
     Open();
   }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
-  }
   static bool Active(const engine::Ref<MyAnimEvent>& a) { return a->gameObject().activeSelf(); }
 };
 

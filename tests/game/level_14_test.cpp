@@ -25,13 +25,6 @@ struct Level_14Test : HeadlessGameTest {
     GameController::Instance()->isInput = true;  // as the restart button leaves it
     return level;
   }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
-  }
-  static void Click(engine::GameObject* go) {
-    engine::PointerEventData event;
-    UGUIEventListener::Get(go)->OnPointerClick(event);
-  }
   static bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
   static bool Active(const engine::Ref<MyAnimEvent>& a) { return a && a->gameObject().activeSelf(); }
   static int WormsInBar() {

@@ -22,13 +22,6 @@ struct Level_15Test : HeadlessGameTest {
     GameController::Instance()->isInput = true;
     return level;
   }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
-  }
-  static void Click(engine::GameObject* go) {
-    engine::PointerEventData event;
-    UGUIEventListener::Get(go)->OnPointerClick(event);
-  }
   static void Confirm() { Click(MenuFrame::Instance()->trueBtn.get()); }
   static int Pending() { return static_cast<int>(SetTimeout::mCallbackList.size()); }
 };

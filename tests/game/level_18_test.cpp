@@ -37,9 +37,6 @@ struct Level_18Test : HeadlessGameTest, ::testing::WithParamInterface<Case> {
     *printed = out.str();
     return held;
   }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
-  }
 };
 
 TEST_P(Level_18Test, TheClipHoldsTheGateToItsEndAndOnlyAWrongStepFails) {

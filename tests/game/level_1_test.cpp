@@ -26,9 +26,6 @@ struct Level_1Test : HeadlessGameTest {
     eng->Frame();
     return level;
   }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
-  }
 };
 
 TEST_F(Level_1Test, TheNoodlesBecomeUsableOnceTheWaterIsPoured) {

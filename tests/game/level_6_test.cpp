@@ -21,9 +21,6 @@ struct Level_6Test : HeadlessGameTest {
     eng->Frame();
     return level;
   }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
-  }
 };
 
 struct Case {

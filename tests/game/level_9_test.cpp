@@ -24,13 +24,6 @@ struct Level_9Test : HeadlessGameTest {
     eng->Frame();  // the controls hook their taps before this first frame
     return level;
   }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
-  }
-  static void Click(engine::GameObject* go) {
-    engine::PointerEventData event;
-    UGUIEventListener::Get(go)->OnPointerClick(event);
-  }
   static bool Active(engine::GameObject* go) { return go && go->activeSelf(); }
   static bool Active(const engine::Ref<MyAnimEvent>& a) { return a && a->gameObject().activeSelf(); }
 };

@@ -58,13 +58,6 @@ struct LevelVerbsTest : HeadlessGameTest {
     eng->Frame();
     return level;
   }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
-  }
-  static void Click(engine::GameObject* go) {
-    engine::PointerEventData event;
-    UGUIEventListener::Get(go)->OnPointerClick(event);
-  }
 };
 
 TEST_F(LevelVerbsTest, MissingReferencesAreSkippedAndAMissingRecordIsNamed) {
