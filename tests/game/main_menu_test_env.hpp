@@ -88,6 +88,21 @@ class MainMenuTestEnv {
     Frames(1);
   }
   void Tap(const std::string& name) { Tap(Find(name)); }
+  // A finger pressed on the target's centre, moved by `by` screen points over a few frames, lifted.
+  void Drag(const engine::GameObject* target, engine::Vec2 by, int steps = 8) {
+    ASSERT_NE(target, nullptr);
+    const engine::Vec2 from = engine::Canvas::Main()->LocalToScreen(target->rect(), target->rect().rect().center());
+    engine::Input& input = engine::Input::Get();
+    input.InjectPointerMove(from);
+    input.InjectPointerDown(from);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      input.InjectPointerMove({from.x + by.x * i / steps, from.y + by.y * i / steps});
+      Frames(1);
+    }
+    input.InjectPointerUp({from.x + by.x, from.y + by.y});
+    Frames(1);
+  }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) eng->Frame();
   }
