@@ -18,6 +18,8 @@
 #include "automation/content_check.hpp"
 #include "automation/explore_report.hpp"
 #include "automation/level_explorer.hpp"
+#include "automation/playthrough.hpp"
+#include "core/game_controller.hpp"
 #include "automation/script_runner.hpp"
 #include "data/data_manage.hpp"
 #include "screens/frame_manager.hpp"
@@ -52,26 +54,31 @@ class ThrowawayDataDir {
   std::string path_;
 };
 
+// The endings table named by --endings; false (with the reason printed) when it cannot be read.
+bool ReadEndingsTable(const Options& options, nlohmann::json& table) {
+  if (options.endings.empty()) return true;
+  std::ifstream file(options.endings);
+  table = nlohmann::json::parse(file, nullptr, false);
+  if (file && !table.is_discarded()) return true;
+  std::fprintf(stderr, "fifty-kitchens: cannot read the endings table '%s' as JSON\n", options.endings.c_str());
+  return false;
+}
+
+// A level whose moves repeat without end (a box that hands out a bulb on every tap) bounds its
+// sequences in its row, so that exploring it stays quick.
+int MaxActionsFor(const std::string& level, const Options& options, const nlohmann::json& table) {
+  const nlohmann::json* row =
+      table.is_object() && table.contains("levels") && table["levels"].contains(level) ? &table["levels"][level] : nullptr;
+  if (!options.maxActionsGiven && row && row->contains("maxActions") && (*row)["maxActions"].is_number_integer())
+    return std::clamp((*row)["maxActions"].get<int>(), 1, 1000);
+  return options.maxActions;
+}
+
 int Explore(engine::Engine& eng, const Options& options) {
   nlohmann::json table;
-  if (!options.endings.empty()) {
-    std::ifstream file(options.endings);
-    table = nlohmann::json::parse(file, nullptr, false);
-    if (!file || table.is_discarded()) {
-      std::fprintf(stderr, "fifty-kitchens: cannot read the endings table '%s' as JSON\n", options.endings.c_str());
-      return 2;
-    }
-  }
+  if (!ReadEndingsTable(options, table)) return 2;
   eng.Frame();  // the start-up's first frame opens the main frame
-  // A level whose moves repeat without end (a box that hands out a bulb on every tap) bounds its
-  // sequences in its row, so that exploring it stays quick.
-  int maxActions = options.maxActions;
-  const nlohmann::json* row = table.is_object() && table.contains("levels") && table["levels"].contains(options.explore)
-                                  ? &table["levels"][options.explore]
-                                  : nullptr;
-  if (!options.maxActionsGiven && row && row->contains("maxActions") && (*row)["maxActions"].is_number_integer())
-    maxActions = std::clamp((*row)["maxActions"].get<int>(), 1, 1000);
-  LevelExplorer explorer(eng, maxActions);
+  LevelExplorer explorer(eng, MaxActionsFor(options.explore, options, table));
   const ExploreReport report = explorer.Explore(options.explore);
   PrintExploreSummary(report, std::cout);
   if (!options.json.empty()) {
@@ -84,6 +91,40 @@ int Explore(engine::Engine& eng, const Options& options) {
   }
   if (!options.endings.empty()) return CheckExpectedEndings(report, table, std::cout) ? 0 : 1;
   return report.Ok() ? 0 : 1;
+}
+
+// Explores every level in order and writes the script that plays the whole game through them.
+int WritePlaythrough(engine::Engine& eng, const Options& options) {
+  nlohmann::json table;
+  if (!ReadEndingsTable(options, table)) return 2;
+  eng.Frame();  // the start-up's first frame opens the main frame
+  const GameController* controller = GameController::Instance();
+  const int last = controller ? controller->maxLevel : 0;
+  std::vector<ExploreReport> levels;
+  bool ok = last > 0;
+  for (int n = 1; n <= last; ++n) {
+    const std::string level = "Level_" + std::to_string(n);
+    LevelExplorer explorer(eng, MaxActionsFor(level, options, table));
+    levels.push_back(explorer.Explore(level));
+    const ExploreReport& report = levels.back();
+    const int ending = PlaythroughEnding(report);
+    if (!report.error.empty() || ending < 0) {
+      std::fprintf(stderr, "fifty-kitchens: %s cannot be passed: %s\n", level.c_str(),
+                   report.error.empty() ? "no pass found" : report.error.c_str());
+      ok = false;
+      continue;
+    }
+    std::printf("%s: %s in %zu moves (%zu states, %.2f s)\n", level.c_str(), report.states[ending].ending->Name().c_str(),
+                report.MovesTo(ending).size(), report.states.size(), report.cpuSeconds);
+  }
+  // Written even when a level cannot be passed, so the way up to it can be played and looked at.
+  std::ofstream file(options.playthrough);
+  file << PlaythroughScript(levels);
+  if (!file) {
+    std::fprintf(stderr, "fifty-kitchens: cannot write the playthrough '%s'\n", options.playthrough.c_str());
+    return 2;
+  }
+  return ok ? 0 : 1;
 }
 
 // --open: the level is opened over the title once start-up has shown it.
@@ -128,7 +169,7 @@ int RunApp(int argc, char** argv) {
   }
   if (options->checkContent) return RunContentCheck(AppContentRoots(options->assets, options->assetsOverlays), std::cout);
 
-  const bool exploring = !options->explore.empty();
+  const bool exploring = !options->explore.empty() || !options->playthrough.empty();
   std::optional<ThrowawayDataDir> throwaway;
   if (exploring && options->dataDir.empty()) {
     throwaway.emplace();
@@ -210,6 +251,7 @@ int RunApp(int argc, char** argv) {
   const bool developerStart = !options->open.empty() || options->unlockAll;
   if (developerStart) DataManage::Instance().SetDeveloperStart(options->unlockAll);
 
+  if (!options->playthrough.empty()) return WritePlaythrough(eng, *options);
   if (exploring) return Explore(eng, *options);
   if (!options->script.empty()) {
     eng.Frame();  // the start-up's first frame opens the main frame

@@ -36,6 +36,7 @@ const char* Usage() {
          "  --max-actions K     the explorer's longest sequence of moves (default 40, or the level's maxActions in --endings)\n"
          "  --json FILE         write the explorer's full report to FILE\n"
          "  --endings FILE      check the explored level's endings against FILE's table; exit 1 on a difference\n"
+         "  --playthrough FILE  explore every level and write a script that plays the whole game to FILE\n"
          "  --open Level_N      start in level N (windowed or headless); saves nothing it unlocks\n"
          "  --unlock-all        open every level in the level select for this run; never saved\n"
          "  --data-dir DIR      keep saves and settings in DIR\n"
@@ -131,6 +132,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--explore needs a level frame name such as Level_4, not '" + o.explore + "'";
         return std::nullopt;
       }
+    } else if (a == "--playthrough") {
+      if (!value(o.playthrough)) return std::nullopt;
     } else if (a == "--max-actions") {
       long k = 0;
       if (!value(v)) return std::nullopt;

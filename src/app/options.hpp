@@ -27,6 +27,7 @@ struct Options {
   bool maxActionsGiven = false;
   std::string json;           // where the explorer writes its full report
   std::string endings;        // the table of endings the explored level must have
+  std::string playthrough;    // explore every level and write the whole game's play script there
   std::string open;           // "Level_N": start in that level (a developer's start)
   bool unlockAll = false;     // every level open in the level select, for this run only
   bool stats = false;  // print frame times, start-up time, memory and textures at exit
