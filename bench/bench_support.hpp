@@ -20,9 +20,8 @@
 namespace bench {
 
 inline constexpr int kLevelCount = 50;
-// The levels the per-level benchmarks measure: the built ones (others are skipped, so raising
-// it as levels are built is all a new level needs).
-inline constexpr int kBenchedLevels = 20;
+// The levels the per-level benchmarks measure: all of them (a level without a template is skipped).
+inline constexpr int kBenchedLevels = kLevelCount;
 
 inline std::string LevelName(int level) { return "Level_" + std::to_string(level); }
 
