@@ -140,6 +140,11 @@ class LevelFrame : public Frame {
   // after t seconds -> play a. a's Play is the timeout's identity (no second one while it waits);
   // skipped if a has gone by then.
   static void PlayAfter(float seconds, const AnimRef& a);
+  // cancel the pending timeout of this level's method (only that one; others keep waiting).
+  template <class Self>
+  void Cancel(void (Self::*method)()) {
+    CancelCall(CallBack::Method(static_cast<Self*>(this), method));
+  }
   // cancel all timeouts (the table is the game's, not the level's).
   static void CancelAllTimeouts();
   // close / open the input gate.
@@ -148,6 +153,7 @@ class LevelFrame : public Frame {
 
  private:
   static void AfterCall(float seconds, CallBack call);
+  static void CancelCall(const CallBack& call);
   void NewMethod();
   void InitMenuFrame();
   int MoveShowHide(bool isLeft);

@@ -141,6 +141,8 @@ void LevelFrame::PlayAfter(float seconds, const AnimRef& a) {
   if (a) AfterCall(seconds, CallBack::Method(a.get(), &MyAnimEvent::Play));
 }
 
+void LevelFrame::CancelCall(const CallBack& call) { SetTimeout::remove(call); }
+
 void LevelFrame::CancelAllTimeouts() { SetTimeout::RemoveAll(); }
 
 void LevelFrame::BlockInput() {

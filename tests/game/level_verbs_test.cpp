@@ -26,9 +26,12 @@ class VerbProbeLevel : public LevelFrame {
   }
 
   int counted = 0;
+  int others = 0;
   void Count() { ++counted; }
+  void Other() { ++others; }
 
   using LevelFrame::After;
+  using LevelFrame::Cancel;
   using LevelFrame::CancelAllTimeouts;
   using LevelFrame::PlayAfter;
   using LevelFrame::SwitchOnAnimator;
@@ -177,6 +180,19 @@ TEST_F(LevelVerbsTest, AMethodTimeoutIsAddedOnceWhileItWaits) {
   VerbProbeLevel::PlayAfter(0.5f, cupAnim);
   Seconds(0.6);
   EXPECT_TRUE(level->cup->activeSelf()) << "Play shows the animation's object";
+}
+
+// Cancelling names one method: the level's other timeout keeps waiting and runs.
+TEST_F(LevelVerbsTest, CancelDropsOnlyThatMethodsTimeout) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  level->Cancel(&VerbProbeLevel::Count);  // nothing pending: nothing happens
+  level->After(0.5f, &VerbProbeLevel::Count);
+  level->After(0.5f, &VerbProbeLevel::Other);
+  level->Cancel(&VerbProbeLevel::Count);
+  Seconds(0.6);
+  EXPECT_EQ(level->counted, 0);
+  EXPECT_EQ(level->others, 1);
 }
 
 TEST_F(LevelVerbsTest, EventOneRunsTheLevelsHandler) {
