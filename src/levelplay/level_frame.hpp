@@ -99,6 +99,8 @@ class LevelFrame : public Frame {
   void Take(const GoRef& x);
   // add item n to the bar; the scene is not touched.
   void AddItem(const std::string& goodsName);
+  // put item n back into the bar (a used tool returns): silent, no pick-up panel.
+  void PutBack(const std::string& goodsName);
   // remove item x from the bar.
   void RemoveItem(const GoRef& x);
   // the bar holds item x.

@@ -9,6 +9,7 @@
 #include "engine/platform/log.hpp"
 #include "headless_game_test.hpp"
 #include "levelplay/level_frame.hpp"
+#include "levelplay/menu_frame.hpp"
 #include "levelplay/ugui_event_listener.hpp"
 #include "screens/frame_manager.hpp"
 #include "timing/set_timeout.hpp"
@@ -44,6 +45,7 @@ class VerbProbeLevel : public LevelFrame {
   using LevelFrame::OnEnd;
   using LevelFrame::OnEvent;
   using LevelFrame::PassAtEnd;
+  using LevelFrame::PutBack;
   using LevelFrame::Play;
   using LevelFrame::RemoveItem;
   using LevelFrame::Show;
@@ -193,6 +195,17 @@ TEST_F(LevelVerbsTest, CancelDropsOnlyThatMethodsTimeout) {
   Seconds(0.6);
   EXPECT_EQ(level->counted, 0);
   EXPECT_EQ(level->others, 1);
+}
+
+TEST_F(LevelVerbsTest, PutBackReturnsAnItemToTheBarAndNamesAMissingRecord) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  level->PutBack("d_pm");
+  EXPECT_NE(MenuFrame::Instance()->FindGoods("d_pm"), nullptr);
+  engine::LogCapture log;
+  level->PutBack("no_such_item");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no_such_item"));
+  EXPECT_EQ(MenuFrame::Instance()->FindGoods("no_such_item"), nullptr);
 }
 
 TEST_F(LevelVerbsTest, EventOneRunsTheLevelsHandler) {
