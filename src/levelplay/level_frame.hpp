@@ -99,6 +99,8 @@ class LevelFrame : public Frame {
   void Take(const GoRef& x);
   // add item n to the bar; the scene is not touched.
   void AddItem(const std::string& goodsName);
+  // put item n back into the bar (a used tool returns): silent, no pick-up panel.
+  void PutBack(const std::string& goodsName);
   // remove item x from the bar.
   void RemoveItem(const GoRef& x);
   // the bar holds item x.
@@ -140,6 +142,11 @@ class LevelFrame : public Frame {
   // after t seconds -> play a. a's Play is the timeout's identity (no second one while it waits);
   // skipped if a has gone by then.
   static void PlayAfter(float seconds, const AnimRef& a);
+  // cancel the pending timeout of this level's method (only that one; others keep waiting).
+  template <class Self>
+  void Cancel(void (Self::*method)()) {
+    CancelCall(CallBack::Method(static_cast<Self*>(this), method));
+  }
   // cancel all timeouts (the table is the game's, not the level's).
   static void CancelAllTimeouts();
   // close / open the input gate.
@@ -148,6 +155,7 @@ class LevelFrame : public Frame {
 
  private:
   static void AfterCall(float seconds, CallBack call);
+  static void CancelCall(const CallBack& call);
   void NewMethod();
   void InitMenuFrame();
   int MoveShowHide(bool isLeft);

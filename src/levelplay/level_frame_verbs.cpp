@@ -66,6 +66,10 @@ void LevelFrame::AddItem(const std::string& goodsName) {
   if (MenuFrame* bar = MenuFrame::Instance()) bar->AddGoods(goodsName);
 }
 
+void LevelFrame::PutBack(const std::string& goodsName) {
+  if (MenuFrame* bar = MenuFrame::Instance()) bar->ResetGoods(goodsName);
+}
+
 void LevelFrame::RemoveItem(const GoRef& x) {
   MenuFrame* bar = MenuFrame::Instance();
   if (x && bar) bar->RemoveGoods(x->name());
@@ -140,6 +144,8 @@ void LevelFrame::AfterCall(float seconds, CallBack call) { SetTimeout::add(secon
 void LevelFrame::PlayAfter(float seconds, const AnimRef& a) {
   if (a) AfterCall(seconds, CallBack::Method(a.get(), &MyAnimEvent::Play));
 }
+
+void LevelFrame::CancelCall(const CallBack& call) { SetTimeout::remove(call); }
 
 void LevelFrame::CancelAllTimeouts() { SetTimeout::RemoveAll(); }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/log.hpp"
 #include "headless_game_test.hpp"
 #include "levelplay/level_frame.hpp"
+#include "levelplay/menu_frame.hpp"
 #include "levelplay/ugui_event_listener.hpp"
 #include "screens/frame_manager.hpp"
 #include "timing/set_timeout.hpp"
@@ -26,9 +27,12 @@ class VerbProbeLevel : public LevelFrame {
   }
 
   int counted = 0;
+  int others = 0;
   void Count() { ++counted; }
+  void Other() { ++others; }
 
   using LevelFrame::After;
+  using LevelFrame::Cancel;
   using LevelFrame::CancelAllTimeouts;
   using LevelFrame::PlayAfter;
   using LevelFrame::SwitchOnAnimator;
@@ -41,6 +45,7 @@ class VerbProbeLevel : public LevelFrame {
   using LevelFrame::OnEnd;
   using LevelFrame::OnEvent;
   using LevelFrame::PassAtEnd;
+  using LevelFrame::PutBack;
   using LevelFrame::Play;
   using LevelFrame::RemoveItem;
   using LevelFrame::Show;
@@ -177,6 +182,30 @@ TEST_F(LevelVerbsTest, AMethodTimeoutIsAddedOnceWhileItWaits) {
   VerbProbeLevel::PlayAfter(0.5f, cupAnim);
   Seconds(0.6);
   EXPECT_TRUE(level->cup->activeSelf()) << "Play shows the animation's object";
+}
+
+// Cancelling names one method: the level's other timeout keeps waiting and runs.
+TEST_F(LevelVerbsTest, CancelDropsOnlyThatMethodsTimeout) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  level->Cancel(&VerbProbeLevel::Count);  // nothing pending: nothing happens
+  level->After(0.5f, &VerbProbeLevel::Count);
+  level->After(0.5f, &VerbProbeLevel::Other);
+  level->Cancel(&VerbProbeLevel::Count);
+  Seconds(0.6);
+  EXPECT_EQ(level->counted, 0);
+  EXPECT_EQ(level->others, 1);
+}
+
+TEST_F(LevelVerbsTest, PutBackReturnsAnItemToTheBarAndNamesAMissingRecord) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  level->PutBack("d_pm");
+  EXPECT_NE(MenuFrame::Instance()->FindGoods("d_pm"), nullptr);
+  engine::LogCapture log;
+  level->PutBack("no_such_item");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no_such_item"));
+  EXPECT_EQ(MenuFrame::Instance()->FindGoods("no_such_item"), nullptr);
 }
 
 TEST_F(LevelVerbsTest, EventOneRunsTheLevelsHandler) {
