@@ -1,7 +1,8 @@
 #pragma once
 // Level 25: Mum guards the roast chicken at the dinner table and the boy wants it in his noodles.
 // A whiff of the smelly sock makes her faint and the chicken is his; grabbing it under her nose
-// (lamp on) or in the dark (lamp off, he grabs her hand instead) gets him caught. Given the sock,
+// gets him caught, seen by lamplight or, in the dark, heard as he knocks the lamp off the table.
+// Given the sock,
 // his sister runs off holding her nose and fetches Mum. The clean socks are no use at all.
 
 #include <string>
