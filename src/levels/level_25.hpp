@@ -2,8 +2,7 @@
 // Level 25: Mum guards the roast chicken at the dinner table and the boy wants it in his noodles.
 // A whiff of the smelly sock makes her faint and the chicken is his; grabbing it under her nose
 // gets him caught, seen by lamplight or, in the dark, heard as he knocks the lamp off the table.
-// Given the sock,
-// his sister runs off holding her nose and fetches Mum. The clean socks are no use at all.
+// Given the sock, his sister runs off holding her nose and fetches Mum. The clean socks are no use.
 
 #include <string>
 
