@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "automation/script_runner.hpp"
 #include "engine/ui/pointer_event_data.hpp"
 #include "headless_game.hpp"
 #include "levelplay/ugui_event_listener.hpp"
@@ -28,6 +30,16 @@ struct HeadlessGameTest : ::testing::Test {
   // Runs the frames of s seconds of game time.
   void Seconds(double s) {
     for (int i = 0; i < static_cast<int>(s * 60); ++i) eng->Frame();
+  }
+  // Plays script lines through the real input path (docs/scripting.md); answers whether every one
+  // held, with what the runner printed.
+  bool PlayLines(const std::string& lines, std::string* printed = nullptr) {
+    ScriptRunner runner(*eng);
+    std::istringstream script(lines);
+    std::ostringstream out;
+    const bool held = runner.Run(script, out) == 0;
+    if (printed) *printed = out.str();
+    return held;
   }
   // A tap on the object's listener, as the event system delivers it (past the input gate).
   static void Click(engine::GameObject* go) {
