@@ -16,6 +16,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/log.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/pointer_handlers.hpp"
 #include "levelplay/level_frame.hpp"
 #include "levelplay/menu_frame.hpp"
@@ -116,6 +117,11 @@ void CollectTappable(engine::GameObject& at, const std::set<const engine::GameOb
 void AppendActiveFlags(const engine::GameObject& at, const engine::GameObject* slots, std::string& key) {
   if (&at == slots || at.GetComponent<Node>()) return;
   key += at.activeSelf() ? '1' : '0';
+  // A group's settings decide what shows and what takes taps below it (level 21's differences
+  // stay active, only their group changes once found).
+  if (const auto* group = at.GetComponent<engine::CanvasGroup>(); group && group->enabled())
+    key += '[' + std::to_string(std::lround(group->alpha * 100)) + (group->interactable ? "i" : "") +
+           (group->blocksRaycasts ? "b" : "") + ']';
   if (at.childCount() == 0) return;
   key += '(';
   for (std::size_t i = 0; i < at.childCount(); ++i) AppendActiveFlags(*at.child(i), slots, key);

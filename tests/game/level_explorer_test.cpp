@@ -55,7 +55,9 @@ TEST_P(LevelExplorerTest, EachEndingsScriptPlaysToThatEnding) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelExplorerTest,
                          ::testing::Values(Case{"Level_5", nullptr, "Level_5", {"fail", "pass", "pass collected"}},
-                                           Case{"Level_3", nullptr, "Level_3", {"fail", "pass"}}),
+                                           Case{"Level_3", nullptr, "Level_3", {"fail", "pass"}},
+                                           // Found differences differ only in their groups' settings.
+                                           Case{"Level_21", nullptr, "Level_21", {"pass"}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
