@@ -14,6 +14,8 @@
 #include "levelplay/over_node.hpp"
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
+#include "timing/my_time.hpp"
+#include "timing/my_time_manager.hpp"
 #include "timing/set_timeout.hpp"
 
 namespace player_input {
@@ -122,10 +124,17 @@ bool TimeoutPending() {
                      [](const CallbackInfo& t) { return t.once && t.call.hasLiveHandlers(); });
 }
 
+// A running one-shot timer is the same (mum wakes five seconds after the door moved); a paused or
+// looping one never ends by itself.
+bool TimerPending() {
+  return std::any_of(MyTimeManager::timers.begin(), MyTimeManager::timers.end(),
+                     [](const MyTime* t) { return t->IsStart && !t->IsPause && !t->IsLoop; });
+}
+
 bool Busy() {
   if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
   if (engine::Input::Get().hasPendingEvents()) return true;
-  if (TimeoutPending()) return true;
+  if (TimeoutPending() || TimerPending()) return true;
   for (const auto& probe : Probes())
     if (probe()) return true;
   return false;
