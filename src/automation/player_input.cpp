@@ -9,6 +9,7 @@
 #include "engine/javasim/overlay_layer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
+#include "levelplay/level_frame.hpp"
 #include "levelplay/menu_goods.hpp"
 #include "levelplay/menu_goods_item.hpp"
 #include "levelplay/over_node.hpp"
@@ -17,6 +18,7 @@
 #include "timing/my_time.hpp"
 #include "timing/my_time_manager.hpp"
 #include "timing/set_timeout.hpp"
+#include "ui/common_animation.hpp"
 
 namespace player_input {
 namespace {
@@ -131,8 +133,20 @@ bool TimerPending() {
                      [](const MyTime* t) { return t->IsStart && !t->IsPause && !t->IsLoop; });
 }
 
+// A tween on its way somewhere (a wide background scrolling to its other page) has yet to arrive;
+// looping or paused ones never do, so they do not count.
+bool TweenMoving() {
+  FrameManager* frames = FrameManager::Instance();
+  LevelFrame* level = frames ? frames->CurrentFrame() : nullptr;
+  if (!level) return false;
+  for (const CommonAnimation* tween : level->gameObject().GetComponentsInChildren<CommonAnimation>(false))
+    if (!tween->isLoop && !tween->isPause && tween->IsPlaying()) return true;
+  return false;
+}
+
 bool Busy() {
   if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
+  if (TweenMoving()) return true;
   if (engine::Input::Get().hasPendingEvents()) return true;
   if (TimeoutPending() || TimerPending()) return true;
   for (const auto& probe : Probes())

@@ -61,6 +61,8 @@ class CommonAnimation : public engine::Behaviour {
   void OverAnim() { StopAllCoroutines(); }
   // Back to the defaults; the channel marks, isPingPong and space are kept.
   void Clear();
+  // A channel started by Play is still running (a looping one always is, a paused one waits).
+  bool IsPlaying() const;
 
  protected:
   void OnEnable() override;
@@ -77,6 +79,8 @@ class CommonAnimation : public engine::Behaviour {
   CallBack& EndAction(int type);
   void SetColor(engine::Color c);
   void SetAlpha(float a);
+
+  std::vector<engine::CoroutineId> routines_;  // the channels of the latest Plays
 };
 
 ENGINE_ENUM_NAMES(DisappearType, {"Destroy", DisappearType::Destroy}, {"Disable", DisappearType::Disable});

@@ -26,7 +26,7 @@ const std::vector<Figure>& Figures() {
       {"Cast", {"mother_idle", "mother_happy", "mother_angry", "mother_shock", "mother_sleep"}, 240, 500},
       {"Cast", {"girl_idle", "girl_happy", "girl_cry"}, 170, 340},
       {"Cast", {"boy_idle", "boy_happy", "boy_hungry", "boy_cry"}, 200, 340},
-      {"Cast", {"father_idle", "father_happy", "father_shock", "father_sleep"}, 250, 520},
+      {"Cast", {"father_idle", "father_happy", "father_shock", "father_sleep", "father_angry"}, 250, 520},
       {"Cast", {"cat_idle", "cat_hiss"}, 200, 150},
       {"Cast", {"cow_idle", "cow_moo"}, 280, 210},
       {"Cast", {"snake_idle", "snake_strike"}, 240, 130},

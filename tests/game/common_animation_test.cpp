@@ -169,6 +169,20 @@ TEST_F(CommonAnimationTest, PauseHoldsTheValueAndContinueResumesFromTheSameProgr
   EXPECT_EQ(counter->ends, 1);
 }
 
+TEST_F(CommonAnimationTest, IsPlayingFromPlayUntilTheLastChannelEndsOrTheObjectGoes) {
+  CommonAnimation* anim = Tween({0, 100}, 0.1f);
+  EXPECT_FALSE(anim->IsPlaying());
+  anim->Play();
+  Frames(4);
+  EXPECT_TRUE(anim->IsPlaying()) << "one frame before the target";
+  Frames(1);
+  EXPECT_FALSE(anim->IsPlaying()) << "arrived";
+  anim->Play();
+  Frames(2);
+  go->SetActive(false);
+  EXPECT_FALSE(anim->IsPlaying()) << "deactivation ended it";
+}
+
 TEST_F(CommonAnimationTest, StopPutsTheChannelBackOnItsFirstKey) {
   CommonAnimation* anim = Tween({0, 100}, 0.1f);
   anim->Play();
