@@ -9,6 +9,8 @@
 #include "engine/platform/log.hpp"
 #include "headless_game_test.hpp"
 #include "levelplay/level_frame.hpp"
+#include "levelplay/menu_frame.hpp"
+#include "levelplay/menu_goods_item.hpp"
 #include "levelplay/ugui_event_listener.hpp"
 #include "screens/frame_manager.hpp"
 #include "timing/set_timeout.hpp"
@@ -31,6 +33,7 @@ class VerbProbeLevel : public LevelFrame {
   using LevelFrame::After;
   using LevelFrame::CancelAllTimeouts;
   using LevelFrame::PlayAfter;
+  using LevelFrame::PutBack;
   using LevelFrame::SwitchOnAnimator;
   using LevelFrame::BarHolds;
   using LevelFrame::FailAtEnd;
@@ -129,6 +132,24 @@ TEST_F(LevelVerbsTest, TakeOnClickMovesTheObjectIntoTheBar) {
   level->TakeOnClick({level->cup});
   Click(level->cup.get());
   EXPECT_FALSE(VerbProbeLevel::IsActive(level->cup));
+}
+
+// A used tool comes back quietly: a slot again, no pick-up panel to confirm.
+TEST_F(LevelVerbsTest, PutBackReturnsAnItemWithoutThePickUpPanel) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  MenuFrame* bar = MenuFrame::Instance();
+  ASSERT_NE(bar, nullptr);
+  level->PutBack("d_pm");
+  eng->Frame();
+  EXPECT_NE(bar->FindGoods("d_pm"), nullptr);
+  EXPECT_FALSE(bar->getGoodsPanel && bar->getGoodsPanel->activeInHierarchy());
+
+  engine::LogCapture log;
+  level->PutBack(level->missingObject);
+  EXPECT_TRUE(log.entries().empty());
+  level->PutBack("no_such_item");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no_such_item"));
 }
 
 TEST_F(LevelVerbsTest, ATimeoutRunsOnTimeButNotAfterItsLevelHasGone) {
