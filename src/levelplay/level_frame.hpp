@@ -99,8 +99,10 @@ class LevelFrame : public Frame {
   void Take(const GoRef& x);
   // add item n to the bar; the scene is not touched.
   void AddItem(const std::string& goodsName);
-  // put item n back into the bar (a used tool returns): silent, no pick-up panel.
+  // put item n (or item x) back into the bar: a used tool comes back, silently and without the
+  // pick-up panel; a missing record is logged.
   void PutBack(const std::string& goodsName);
+  void PutBack(const GoRef& x);
   // remove item x from the bar.
   void RemoveItem(const GoRef& x);
   // the bar holds item x.

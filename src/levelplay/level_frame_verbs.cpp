@@ -70,6 +70,10 @@ void LevelFrame::PutBack(const std::string& goodsName) {
   if (MenuFrame* bar = MenuFrame::Instance()) bar->ResetGoods(goodsName);
 }
 
+void LevelFrame::PutBack(const GoRef& x) {
+  if (x) PutBack(x->name());
+}
+
 void LevelFrame::RemoveItem(const GoRef& x) {
   MenuFrame* bar = MenuFrame::Instance();
   if (x && bar) bar->RemoveGoods(x->name());

@@ -10,6 +10,7 @@
 #include "headless_game_test.hpp"
 #include "levelplay/level_frame.hpp"
 #include "levelplay/menu_frame.hpp"
+#include "levelplay/menu_goods_item.hpp"
 #include "levelplay/ugui_event_listener.hpp"
 #include "screens/frame_manager.hpp"
 #include "timing/set_timeout.hpp"
@@ -35,6 +36,7 @@ class VerbProbeLevel : public LevelFrame {
   using LevelFrame::Cancel;
   using LevelFrame::CancelAllTimeouts;
   using LevelFrame::PlayAfter;
+  using LevelFrame::PutBack;
   using LevelFrame::SwitchOnAnimator;
   using LevelFrame::BarHolds;
   using LevelFrame::FailAtEnd;
@@ -45,7 +47,6 @@ class VerbProbeLevel : public LevelFrame {
   using LevelFrame::OnEnd;
   using LevelFrame::OnEvent;
   using LevelFrame::PassAtEnd;
-  using LevelFrame::PutBack;
   using LevelFrame::Play;
   using LevelFrame::RemoveItem;
   using LevelFrame::Show;
@@ -136,6 +137,25 @@ TEST_F(LevelVerbsTest, TakeOnClickMovesTheObjectIntoTheBar) {
   EXPECT_FALSE(VerbProbeLevel::IsActive(level->cup));
 }
 
+// A used tool comes back quietly: a slot again, no pick-up panel to confirm.
+TEST_F(LevelVerbsTest, PutBackReturnsAnItemWithoutThePickUpPanel) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  MenuFrame* bar = MenuFrame::Instance();
+  ASSERT_NE(bar, nullptr);
+  level->PutBack("d_pm");
+  eng->Frame();
+  EXPECT_NE(bar->FindGoods("d_pm"), nullptr);
+  EXPECT_FALSE(bar->getGoodsPanel && bar->getGoodsPanel->activeInHierarchy());
+
+  engine::LogCapture log;
+  level->PutBack(level->missingObject);
+  EXPECT_TRUE(log.entries().empty());
+  level->PutBack("no_such_item");
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no_such_item"));
+  EXPECT_EQ(bar->FindGoods("no_such_item"), nullptr);
+}
+
 TEST_F(LevelVerbsTest, ATimeoutRunsOnTimeButNotAfterItsLevelHasGone) {
   auto fired = std::make_shared<int>(0);
   VerbProbeLevel* level = Open();
@@ -195,17 +215,6 @@ TEST_F(LevelVerbsTest, CancelDropsOnlyThatMethodsTimeout) {
   Seconds(0.6);
   EXPECT_EQ(level->counted, 0);
   EXPECT_EQ(level->others, 1);
-}
-
-TEST_F(LevelVerbsTest, PutBackReturnsAnItemToTheBarAndNamesAMissingRecord) {
-  VerbProbeLevel* level = Open();
-  ASSERT_NE(level, nullptr);
-  level->PutBack("d_pm");
-  EXPECT_NE(MenuFrame::Instance()->FindGoods("d_pm"), nullptr);
-  engine::LogCapture log;
-  level->PutBack("no_such_item");
-  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "no_such_item"));
-  EXPECT_EQ(MenuFrame::Instance()->FindGoods("no_such_item"), nullptr);
 }
 
 TEST_F(LevelVerbsTest, EventOneRunsTheLevelsHandler) {
