@@ -10,6 +10,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <stdlib.h>
 #include <vector>
 
@@ -71,8 +72,24 @@ int Explore(engine::Engine& eng, const Options& options) {
                                   : nullptr;
   if (!options.maxActionsGiven && row && row->contains("maxActions") && (*row)["maxActions"].is_number_integer())
     maxActions = std::clamp((*row)["maxActions"].get<int>(), 1, 1000);
+  // A level whose moves combine too freely to search whole names further starting points, each
+  // as the moves into it ("tap a; tap trueBtn; use a zone").
+  std::vector<std::vector<ExploreMove>> startingPoints;
+  if (row && row->contains("from") && (*row)["from"].is_array())
+    for (const nlohmann::json& line : (*row)["from"]) {
+      std::vector<ExploreMove> moves;
+      std::istringstream parts(line.is_string() ? line.get<std::string>() : "");
+      for (std::string part; std::getline(parts, part, ';');)
+        if (const auto move = LevelExplorer::ParseMove(part)) moves.push_back(*move);
+        else {
+          std::fprintf(stderr, "fifty-kitchens: '%s' in the starting points of %s is no move\n", part.c_str(),
+                       options.explore.c_str());
+          return 2;
+        }
+      startingPoints.push_back(std::move(moves));
+    }
   LevelExplorer explorer(eng, maxActions);
-  const ExploreReport report = explorer.Explore(options.explore);
+  const ExploreReport report = explorer.Explore(options.explore, startingPoints);
   PrintExploreSummary(report, std::cout);
   if (!options.json.empty()) {
     std::ofstream file(options.json);
