@@ -10,6 +10,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <stdlib.h>
 #include <vector>
 
@@ -74,12 +75,37 @@ int MaxActionsFor(const std::string& level, const Options& options, const nlohma
   return options.maxActions;
 }
 
+// A level whose moves combine too freely to search whole names further starting points in its
+// row, each as the moves into it ("tap a; tap trueBtn; use a zone"); false when one is no move.
+bool StartingPointsFor(const std::string& level, const nlohmann::json& table,
+                       std::vector<std::vector<ExploreMove>>& startingPoints) {
+  const nlohmann::json* row =
+      table.is_object() && table.contains("levels") && table["levels"].contains(level) ? &table["levels"][level] : nullptr;
+  if (!row || !row->contains("from") || !(*row)["from"].is_array()) return true;
+  for (const nlohmann::json& line : (*row)["from"]) {
+    std::vector<ExploreMove> moves;
+    std::istringstream parts(line.is_string() ? line.get<std::string>() : "");
+    for (std::string part; std::getline(parts, part, ';');) {
+      const auto move = LevelExplorer::ParseMove(part);
+      if (!move) {
+        std::fprintf(stderr, "fifty-kitchens: '%s' in the starting points of %s is no move\n", part.c_str(), level.c_str());
+        return false;
+      }
+      moves.push_back(*move);
+    }
+    startingPoints.push_back(std::move(moves));
+  }
+  return true;
+}
+
 int Explore(engine::Engine& eng, const Options& options) {
   nlohmann::json table;
   if (!ReadEndingsTable(options, table)) return 2;
   eng.Frame();  // the start-up's first frame opens the main frame
+  std::vector<std::vector<ExploreMove>> startingPoints;
+  if (!StartingPointsFor(options.explore, table, startingPoints)) return 2;
   LevelExplorer explorer(eng, MaxActionsFor(options.explore, options, table));
-  const ExploreReport report = explorer.Explore(options.explore);
+  const ExploreReport report = explorer.Explore(options.explore, startingPoints);
   PrintExploreSummary(report, std::cout);
   if (!options.json.empty()) {
     std::ofstream file(options.json);
@@ -104,8 +130,10 @@ int WritePlaythrough(engine::Engine& eng, const Options& options) {
   bool ok = last > 0;
   for (int n = 1; n <= last; ++n) {
     const std::string level = "Level_" + std::to_string(n);
+    std::vector<std::vector<ExploreMove>> startingPoints;
+    if (!StartingPointsFor(level, table, startingPoints)) return 2;
     LevelExplorer explorer(eng, MaxActionsFor(level, options, table));
-    levels.push_back(explorer.Explore(level));
+    levels.push_back(explorer.Explore(level, startingPoints));
     const ExploreReport& report = levels.back();
     const int ending = PlaythroughEnding(report);
     if (!report.error.empty() || ending < 0) {

@@ -47,9 +47,11 @@ void PrintExploreSummary(const ExploreReport& report, std::ostream& out) {
       << " dead ends, " << stuck.size() << " stuck; " << Seconds(report.seconds) << " (" << Seconds(report.cpuSeconds)
       << " CPU, " << report.frames << " frames, " << report.movesTried << " moves tried, " << report.replays
       << " replays)\n";
-  for (const auto& [ending, state] : endings)
-    out << "  ending " << ending.Name() << " in " << report.states[state].depth
-        << (report.states[state].depth == 1 ? " move: " : " moves: ") << MovesText(report, state) << "\n";
+  for (const auto& [ending, state] : endings) {
+    const std::size_t moves = report.MovesTo(state).size();  // from a fresh start, over any starting point
+    out << "  ending " << ending.Name() << " in " << moves << (moves == 1 ? " move: " : " moves: ")
+        << MovesText(report, state) << "\n";
+  }
   for (std::size_t i = 0; i < entries.size() && i < kListedInSummary; ++i)
     out << "  DEAD END (no ending can be reached) after: " << MovesText(report, entries[i]) << "\n";
   if (entries.size() > kListedInSummary) out << "  ... and " << entries.size() - kListedInSummary << " more ways in\n";

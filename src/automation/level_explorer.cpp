@@ -37,7 +37,13 @@ std::string ExploreEnding::Name() const {
 
 std::vector<ExploreMove> ExploreReport::MovesTo(int state) const {
   std::vector<ExploreMove> moves;
-  for (int at = state; at > 0; at = states[at].parent) moves.insert(moves.begin(), states[at].via);
+  for (int at = state; at >= 0; at = states[at].parent) {
+    if (states[at].parent < 0) {
+      moves.insert(moves.begin(), states[at].startMoves.begin(), states[at].startMoves.end());
+      break;
+    }
+    moves.insert(moves.begin(), states[at].via);
+  }
   return moves;
 }
 
@@ -282,7 +288,27 @@ std::optional<ExploreEnding> LevelExplorer::EndingShown() const {
   return ExploreEnding{over->isPass, over->collect && over->collect->gameObject().activeInHierarchy()};
 }
 
-ExploreReport LevelExplorer::Explore(const std::string& level) {
+namespace {
+std::string MovesLine(const std::vector<ExploreMove>& moves) {
+  std::string line;
+  for (const ExploreMove& move : moves) line += (line.empty() ? "" : "; ") + move.ScriptLine();
+  return line;
+}
+}  // namespace
+
+std::optional<ExploreMove> LevelExplorer::ParseMove(const std::string& line) {
+  std::istringstream words(line);
+  std::string verb, a, b, rest;
+  words >> verb >> a >> b >> rest;
+  if (!rest.empty() || a.empty()) return std::nullopt;
+  if (verb == "tap" && b.empty()) return ExploreMove{ExploreMove::Kind::Tap, a, ""};
+  if (verb == "use" && !b.empty()) return ExploreMove{ExploreMove::Kind::Drop, b, a};
+  if (verb == "wait" && b.empty() && a == std::to_string(kWaitMoveSeconds)) return ExploreMove{ExploreMove::Kind::Wait, "", ""};
+  return std::nullopt;
+}
+
+ExploreReport LevelExplorer::Explore(const std::string& level,
+                                     const std::vector<std::vector<ExploreMove>>& startingPoints) {
   const auto wallStart = std::chrono::steady_clock::now();
   const double cpuStart = CpuSeconds();
   const long framesStart = player_input::FramesRun();
@@ -307,6 +333,19 @@ ExploreReport LevelExplorer::Explore(const std::string& level) {
   known[keys[0]] = 0;
   report.states.emplace_back();
   int current = 0;  // the state the game is in now, -1 when unknown
+  for (const std::vector<ExploreMove>& moves : startingPoints) {
+    ExploreState start;
+    start.startMoves = moves;
+    report.states.push_back(start);
+    const int at = static_cast<int>(report.states.size()) - 1;
+    current = -1;
+    if (!Rebuild(report, at) || !known.emplace(StateKey(), at).second) {
+      report.error = "the starting point '" + MovesLine(moves) + "' cannot be played, or is explored already";
+      return finish();
+    }
+    keys.push_back(StateKey());
+    current = at;
+  }
   for (std::size_t s = 0; s < report.states.size(); ++s) {
     const int at = static_cast<int>(s);
     if (report.states[at].ending || report.states[at].stuck) continue;

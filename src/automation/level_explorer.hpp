@@ -38,8 +38,10 @@ struct ExploreEnding {
 };
 
 struct ExploreState {
-  int parent = -1;  // the state this one was first reached from; -1 for the fresh start
+  int parent = -1;  // the state this one was first reached from; -1 for a starting point
   ExploreMove via;  // the move from parent
+  // A starting point other than the fresh start: the moves from a fresh start into it.
+  std::vector<ExploreMove> startMoves;
   int depth = 0;
   std::optional<ExploreEnding> ending;  // an ending has begun (and what its pop-up showed)
   bool stuck = false;                   // the game never settled after the move
@@ -81,7 +83,13 @@ class LevelExplorer {
   static constexpr int kStateLimit = 20000;
 
   LevelExplorer(engine::Engine& engine, int maxActions) : engine_(engine), maxActions_(maxActions) {}
-  ExploreReport Explore(const std::string& level);
+  // Explores from the fresh start and from each further starting point, given as the moves from
+  // a fresh start into it: a level whose moves combine too freely to search whole (four pieces,
+  // each on any of four spots) is searched near its start and near each step of its way, with
+  // maxActions counted from each starting point.
+  ExploreReport Explore(const std::string& level, const std::vector<std::vector<ExploreMove>>& startingPoints = {});
+  // "tap NAME", "use ITEM ZONE" or "wait 1", as ScriptLine writes them; nothing for anything else.
+  static std::optional<ExploreMove> ParseMove(const std::string& line);
 
  private:
   bool FreshOpen(const std::string& level, std::vector<std::string>* prelude);

@@ -61,3 +61,59 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelExplorerTest,
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
+
+namespace {
+
+struct ExplorerStartingPointsTest : HeadlessGameTest {};
+
+TEST_F(ExplorerStartingPointsTest, ASearchFromAStartingPointReachesWhatTheFreshStartCannotWithinTheBound) {
+  const std::vector<ExploreMove> nearThePass = {*LevelExplorer::ParseMove("tap d_pm"),
+                                                *LevelExplorer::ParseMove("tap trueBtn")};
+  const ExploreReport fresh = LevelExplorer(*eng, 1).Explore("Level_5");
+  for (const auto& [ending, state] : fresh.Endings()) EXPECT_FALSE(ending.pass) << "the pass takes three moves";
+
+  const ExploreReport report = LevelExplorer(*eng, 1).Explore("Level_5", {nearThePass});
+  ASSERT_TRUE(report.error.empty()) << report.error;
+  EXPECT_TRUE(report.Ok());
+  int pass = -1;
+  for (const auto& [ending, state] : report.Endings())
+    if (ending.pass) pass = state;
+  ASSERT_GE(pass, 0);
+  // Its moves and its script run from a fresh start, through the starting point.
+  std::vector<std::string> lines;
+  for (const ExploreMove& move : report.MovesTo(pass)) lines.push_back(move.ScriptLine());
+  EXPECT_EQ(lines, (std::vector<std::string>{"tap d_pm", "tap trueBtn", "use d_pm sw5_guo"}));
+  std::istringstream in(report.Script(pass));
+  std::ostringstream out;
+  EXPECT_EQ(ScriptRunner(*eng).Run(in, out), 0) << report.Script(pass) << out.str();
+
+  const ExploreReport lost = LevelExplorer(*eng, 1).Explore("Level_5", {{*LevelExplorer::ParseMove("tap nothing")}});
+  EXPECT_NE(lost.error.find("tap nothing"), std::string::npos) << "a starting point that cannot be played";
+}
+
+TEST(ExploreMoveParse, ReadsTheMovesAsScriptsWriteThem) {
+  struct Case {
+    const char* line;
+    bool ok;
+    ExploreMove move;
+  };
+  const std::vector<Case> cases = {
+      {"tap d_pm", true, {ExploreMove::Kind::Tap, "d_pm", ""}},
+      {" use d_pm sw5_guo ", true, {ExploreMove::Kind::Drop, "sw5_guo", "d_pm"}},
+      {"wait 1", true, {ExploreMove::Kind::Wait, "", ""}},
+      {"wait 2", false, {}},
+      {"use d_pm", false, {}},
+      {"tap a b", false, {}},
+      {"jump d_pm", false, {}},
+      {"", false, {}},
+  };
+  for (const Case& c : cases) {
+    const auto move = LevelExplorer::ParseMove(c.line);
+    EXPECT_EQ(move.has_value(), c.ok) << c.line;
+    if (move && c.ok) {
+      EXPECT_EQ(*move, c.move) << c.line;
+    }
+  }
+}
+
+}  // namespace
