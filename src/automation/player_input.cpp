@@ -133,20 +133,19 @@ bool TimerPending() {
                      [](const MyTime* t) { return t->IsStart && !t->IsPause && !t->IsLoop; });
 }
 
-// A tween on its way somewhere (a wide background scrolling to its other page) has yet to arrive;
-// looping or paused ones never do, so they do not count.
-bool TweenMoving() {
+// A wide background sliding to its other page has yet to arrive. Other tweens are motion in the
+// scene the player acts during (a packet drifting off downstream), so they do not count.
+bool BackgroundSliding() {
   FrameManager* frames = FrameManager::Instance();
   LevelFrame* level = frames ? frames->CurrentFrame() : nullptr;
-  if (!level) return false;
-  for (const CommonAnimation* tween : level->gameObject().GetComponentsInChildren<CommonAnimation>(false))
-    if (!tween->isLoop && !tween->isPause && tween->IsPlaying()) return true;
-  return false;
+  if (!level || !level->isMove || !level->back) return false;
+  const auto* slide = level->back->GetComponent<CommonAnimation>();
+  return slide && slide->IsPlaying();
 }
 
 bool Busy() {
   if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
-  if (TweenMoving()) return true;
+  if (BackgroundSliding()) return true;
   if (engine::Input::Get().hasPendingEvents()) return true;
   if (TimeoutPending() || TimerPending()) return true;
   for (const auto& probe : Probes())
