@@ -68,8 +68,8 @@ void Level_21::SetTitle(const engine::Ref<engine::CanvasGroup>& group) {
 }
 
 void Level_21::AlphaZone() {
-  for (const engine::Ref<engine::CanvasGroup>* group : {&hp, &mo, &gm, &shui})
-    if (*group) (*group)->alpha = 0;
+  for (engine::CanvasGroup* group : {hp.get(), mo.get(), gm.get(), shui.get()})
+    if (group) group->alpha = 0;
 }
 
 void Level_21::UseGoods(const std::string& goodsName, engine::GameObject*) {

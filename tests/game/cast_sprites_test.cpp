@@ -43,6 +43,7 @@ const std::vector<Figure>& Figures() {
       {"Props", {"steam"}, 120, 160},
       {"Props", {"splash"}, 120, 160},
       {"Props", {"smoke"}, 120, 160},
+      {"Props", {"anger"}, 60, 60},
       {"Props", {"water_stream"}, 40, 120},
   };
   return figures;
