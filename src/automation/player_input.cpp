@@ -9,12 +9,15 @@
 #include "engine/javasim/overlay_layer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
+#include "levelplay/level_frame.hpp"
 #include "levelplay/menu_goods.hpp"
 #include "levelplay/menu_goods_item.hpp"
 #include "levelplay/over_node.hpp"
 #include "screens/frame_manager.hpp"
+#include "screens/node.hpp"
 #include "screens/node_manager.hpp"
 #include "timing/set_timeout.hpp"
+#include "ui/common_animation.hpp"
 
 namespace player_input {
 namespace {
@@ -122,10 +125,27 @@ bool TimeoutPending() {
                      [](const CallbackInfo& t) { return t.once && t.call.hasLiveHandlers(); });
 }
 
+// A tween of the shown frame on its way to its end action (a picture fading in before the level
+// goes on). Pop-ups are left out: their tweens are no part of play; looping tweens never finish.
+bool TweenPlaying(const engine::GameObject& at) {
+  if (!at.activeSelf() || at.GetComponent<Node>()) return false;
+  if (const auto* tween = at.GetComponent<CommonAnimation>(); tween && tween->IsPlayingOnce()) return true;
+  for (std::size_t i = 0; i < at.childCount(); ++i)
+    if (TweenPlaying(*at.child(i))) return true;
+  return false;
+}
+
+bool TweenPlaying() {
+  FrameManager* frames = FrameManager::Instance();
+  LevelFrame* frame = frames ? frames->CurrentFrame() : nullptr;
+  return frame && TweenPlaying(frame->gameObject());
+}
+
 bool Busy() {
   if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
   if (engine::Input::Get().hasPendingEvents()) return true;
   if (TimeoutPending()) return true;
+  if (TweenPlaying()) return true;
   for (const auto& probe : Probes())
     if (probe()) return true;
   return false;

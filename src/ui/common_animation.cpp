@@ -71,6 +71,15 @@ void CommonAnimation::OnEnable() {
   if (isAutoPlay) Play();
 }
 
+void CommonAnimation::OnDisable() {
+  // A deactivation stops the routines; a behaviour switched off keeps them running.
+  if (!gameObject().activeInHierarchy()) runningChannels_ = 0;
+}
+
+void CommonAnimation::EndChannel() {
+  if (runningChannels_ > 0) --runningChannels_;
+}
+
 void CommonAnimation::Play() {
   // Routines of an earlier Play end at their next step, unless a new routine clears the flag first.
   isStop = true;
@@ -80,7 +89,9 @@ void CommonAnimation::Play() {
   for (int type = kPoint; type <= kSize; ++type) {
     if (!qualifies[type - 1]) continue;
     // Every object has a rectangle here, so the size channel needs nothing added.
-    StartCoroutine(PlayAnimation(type, delays[type - 1], time, type == kPoint ? space : Space::Self, 0, 0));
+    ++runningChannels_;  // before the start: the routine may return at once
+    if (!StartCoroutine(PlayAnimation(type, delays[type - 1], time, type == kPoint ? space : Space::Self, 0, 0)))
+      EndChannel();
   }
 }
 
@@ -183,7 +194,10 @@ bool CommonAnimation::Apply(int type, Space routineSpace, int startIndex, float 
 engine::Routine CommonAnimation::PlayAnimation(int type, float delayTime, float duration, Space routineSpace,
                                                int startIndex, float startProgress) {
   if (delayTime != 0) co_await engine::WaitForSecondsRealtime{delayTime};
-  if (KeyCount(type) == 0) co_return;  // emptied during the delay
+  if (KeyCount(type) == 0) {  // emptied during the delay
+    EndChannel();
+    co_return;
+  }
   Init(type, routineSpace);
   bool isFoward = true;
   double progress = startProgress;
@@ -205,7 +219,10 @@ engine::Routine CommonAnimation::PlayAnimation(int type, float delayTime, float 
         if (progress <= slack) progress = 0;
       }
       if (count < 0) count = static_cast<int>(KeyCount(type));
-      if (!Apply(type, routineSpace, startIndex, static_cast<float>(progress))) co_return;
+      if (!Apply(type, routineSpace, startIndex, static_cast<float>(progress))) {
+        EndChannel();
+        co_return;
+      }
 
       if ((isFoward && progress >= 1) || (!isFoward && progress <= 0)) {
         progress = isFoward ? 0 : 1;
@@ -229,6 +246,7 @@ engine::Routine CommonAnimation::PlayAnimation(int type, float delayTime, float 
         } else {
           done = true;
           progress = 1;
+          EndChannel();
           if (CallBack& action = EndAction(type)) action();
           if (isDisappear) {
             if (disType == DisappearType::Disable) gameObject().SetActive(false);
@@ -239,8 +257,13 @@ engine::Routine CommonAnimation::PlayAnimation(int type, float delayTime, float 
     }
     // A finished channel ends in either direction: one that finishes going backwards (looping
     // turned off mid ping-pong) would otherwise start over and run its end action every pass.
-    if (done || (isFoward ? progress >= 1 : progress <= 0)) co_return;
+    if (done) co_return;
+    if (isFoward ? progress >= 1 : progress <= 0) {
+      EndChannel();
+      co_return;
+    }
     if (isStop) {
+      EndChannel();
       Init(type, routineSpace);
       co_return;
     }

@@ -205,6 +205,42 @@ TEST_F(CommonAnimationTest, DeactivatingEndsTheTweenAndAutoPlayStartsAfreshOnAct
   EXPECT_FLOAT_EQ(X(), 0) << "activation starts again from the first key";
 }
 
+// What scripted play waits for: a one-shot channel from its Play to its end action, never a
+// looping one, nothing once deactivated or stopped, nothing for keys that do not qualify.
+TEST_F(CommonAnimationTest, PlayingOnceLastsFromPlayToTheEndActionOnly) {
+  struct Case {
+    const char* what;
+    std::vector<float> keys;
+    bool loop;
+    int stopAfterFrames;  // deactivate after this many frames; -1 never
+    std::vector<bool> playing;  // after Play, then after each of 6 frames
+    int ends;
+  };
+  const std::vector<Case> cases = {
+      {"one-shot", {0, 100}, false, -1, {true, true, true, true, true, false, false}, 1},
+      {"looping", {0, 100}, true, -1, {false, false, false, false, false, false, false}, 0},
+      {"deactivated midway", {0, 100}, false, 2, {true, true, false, false, false, false, false}, 0},
+      {"equal keys", {7, 7}, false, -1, {false, false, false, false, false, false, false}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    go->SetActive(true);
+    CommonAnimation* anim = Tween(c.keys, 0.1f);
+    anim->isLoop = c.loop;
+    counter->ends = 0;
+    anim->Play();
+    std::vector<bool> playing = {anim->IsPlayingOnce()};
+    for (int frame = 1; frame <= 6; ++frame) {
+      Frames(1);
+      if (frame == c.stopAfterFrames) go->SetActive(false);
+      playing.push_back(anim->IsPlayingOnce());
+    }
+    EXPECT_EQ(playing, c.playing);
+    EXPECT_EQ(counter->ends, c.ends);
+    anim->OverAnim();
+  }
+}
+
 TEST_F(CommonAnimationTest, EveryChannelReachesItsTargetAndRunsItsOwnEndAction) {
   auto* image = go->AddComponent<engine::Image>();
   auto* anim = GameTool::GetCom<CommonAnimation>(go);
