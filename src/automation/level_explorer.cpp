@@ -202,9 +202,13 @@ std::string LevelExplorer::StateKey() const {
   AppendActiveFlags(root, bar ? bar->grid.get() : nullptr, key);
   key += '|';
   if (bar) {
+    // By name, whatever slot each item went to: the same items are the same state.
+    std::vector<std::string> items;
     for (const auto& slot : bar->goodsList)
       if (slot && slot->Data() && slot->gameObject().activeInHierarchy())
-        key += slot->Data()->IconID + ':' + std::to_string(slot->Data()->Num) + ';';
+        items.push_back(slot->Data()->IconID + ':' + std::to_string(slot->Data()->Num) + ';');
+    std::sort(items.begin(), items.end());
+    for (const std::string& item : items) key += item;
     key += '|';
     for (const GoodsData& record : bar->goodsDataList) key += record.IsUse ? '1' : '0';
   }

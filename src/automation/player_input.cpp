@@ -13,7 +13,9 @@
 #include "levelplay/menu_goods.hpp"
 #include "levelplay/menu_goods_item.hpp"
 #include "levelplay/over_node.hpp"
+#include "levelplay/ugui_event_listener.hpp"
 #include "screens/frame_manager.hpp"
+#include "screens/node.hpp"
 #include "screens/node_manager.hpp"
 #include "timing/my_time.hpp"
 #include "timing/my_time_manager.hpp"
@@ -133,21 +135,31 @@ bool TimerPending() {
                      [](const MyTime* t) { return t->IsStart && !t->IsPause && !t->IsLoop; });
 }
 
-// A wide background sliding to its other page has yet to arrive. Other tweens are motion in the
-// scene the player acts during (a packet drifting off downstream), so they do not count.
-bool BackgroundSliding() {
+// A tween of the shown frame on its way to its end action (a picture fading in before the level
+// goes on, a wide background sliding to its other page). Pop-ups are left out: their tweens are no
+// part of play; looping tweens never finish. A tween moving something the player can tap is play
+// itself (the noodle packet drifting off downstream, to be caught before it is gone).
+bool TweenPlaying(const engine::GameObject& at) {
+  if (!at.activeSelf() || at.GetComponent<Node>()) return false;
+  const auto* tween = at.GetComponent<CommonAnimation>();
+  const auto* listener = at.GetComponent<UGUIEventListener>();
+  if (tween && tween->IsPlayingOnce() && !(listener && listener->onClick)) return true;
+  for (std::size_t i = 0; i < at.childCount(); ++i)
+    if (TweenPlaying(*at.child(i))) return true;
+  return false;
+}
+
+bool TweenPlaying() {
   FrameManager* frames = FrameManager::Instance();
-  LevelFrame* level = frames ? frames->CurrentFrame() : nullptr;
-  if (!level || !level->isMove || !level->back) return false;
-  const auto* slide = level->back->GetComponent<CommonAnimation>();
-  return slide && slide->IsPlaying();
+  LevelFrame* frame = frames ? frames->CurrentFrame() : nullptr;
+  return frame && TweenPlaying(frame->gameObject());
 }
 
 bool Busy() {
   if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
-  if (BackgroundSliding()) return true;
   if (engine::Input::Get().hasPendingEvents()) return true;
   if (TimeoutPending() || TimerPending()) return true;
+  if (TweenPlaying()) return true;
   for (const auto& probe : Probes())
     if (probe()) return true;
   return false;

@@ -1,8 +1,6 @@
 #include "ui/common_animation.hpp"
 
-#include <algorithm>
 
-#include "engine/core/coroutine_scheduler.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
@@ -74,24 +72,28 @@ void CommonAnimation::OnEnable() {
   if (isAutoPlay) Play();
 }
 
+void CommonAnimation::OnDisable() {
+  // A deactivation stops the routines; a behaviour switched off keeps them running.
+  if (!gameObject().activeInHierarchy()) runningChannels_ = 0;
+}
+
+void CommonAnimation::EndChannel() {
+  if (runningChannels_ > 0) --runningChannels_;
+}
+
 void CommonAnimation::Play() {
   // Routines of an earlier Play end at their next step, unless a new routine clears the flag first.
   isStop = true;
-  std::erase_if(routines_, [this](engine::CoroutineId id) { return !gameObject().world().coroutines().IsRunning(id); });
   const bool qualifies[] = {Qualifies(pointList), Qualifies(angleList), Qualifies(scaleList),
                             Qualifies(colorList), Qualifies(alphaList), Qualifies(sizeList)};
   const float delays[] = {pointDelayTime, angleDelayTime, scaleDelayTime, colorDelayTime, alphaDelayTime, sizeDelayTime};
   for (int type = kPoint; type <= kSize; ++type) {
     if (!qualifies[type - 1]) continue;
     // Every object has a rectangle here, so the size channel needs nothing added.
-    if (const engine::CoroutineId id = StartCoroutine(PlayAnimation(type, delays[type - 1], time, type == kPoint ? space : Space::Self, 0, 0)))
-      routines_.push_back(id);
+    ++runningChannels_;  // before the start: the routine may return at once
+    if (!StartCoroutine(PlayAnimation(type, delays[type - 1], time, type == kPoint ? space : Space::Self, 0, 0)))
+      EndChannel();
   }
-}
-
-bool CommonAnimation::IsPlaying() const {
-  const engine::CoroutineScheduler& routines = gameObject().world().coroutines();
-  return std::any_of(routines_.begin(), routines_.end(), [&](engine::CoroutineId id) { return routines.IsRunning(id); });
 }
 
 void CommonAnimation::Clear() {
@@ -193,7 +195,10 @@ bool CommonAnimation::Apply(int type, Space routineSpace, int startIndex, float 
 engine::Routine CommonAnimation::PlayAnimation(int type, float delayTime, float duration, Space routineSpace,
                                                int startIndex, float startProgress) {
   if (delayTime != 0) co_await engine::WaitForSecondsRealtime{delayTime};
-  if (KeyCount(type) == 0) co_return;  // emptied during the delay
+  if (KeyCount(type) == 0) {  // emptied during the delay
+    EndChannel();
+    co_return;
+  }
   Init(type, routineSpace);
   bool isFoward = true;
   double progress = startProgress;
@@ -215,7 +220,10 @@ engine::Routine CommonAnimation::PlayAnimation(int type, float delayTime, float 
         if (progress <= slack) progress = 0;
       }
       if (count < 0) count = static_cast<int>(KeyCount(type));
-      if (!Apply(type, routineSpace, startIndex, static_cast<float>(progress))) co_return;
+      if (!Apply(type, routineSpace, startIndex, static_cast<float>(progress))) {
+        EndChannel();
+        co_return;
+      }
 
       if ((isFoward && progress >= 1) || (!isFoward && progress <= 0)) {
         progress = isFoward ? 0 : 1;
@@ -239,6 +247,7 @@ engine::Routine CommonAnimation::PlayAnimation(int type, float delayTime, float 
         } else {
           done = true;
           progress = 1;
+          EndChannel();
           if (CallBack& action = EndAction(type)) action();
           if (isDisappear) {
             if (disType == DisappearType::Disable) gameObject().SetActive(false);
@@ -249,8 +258,13 @@ engine::Routine CommonAnimation::PlayAnimation(int type, float delayTime, float 
     }
     // A finished channel ends in either direction: one that finishes going backwards (looping
     // turned off mid ping-pong) would otherwise start over and run its end action every pass.
-    if (done || (isFoward ? progress >= 1 : progress <= 0)) co_return;
+    if (done) co_return;
+    if (isFoward ? progress >= 1 : progress <= 0) {
+      EndChannel();
+      co_return;
+    }
     if (isStop) {
+      EndChannel();
       Init(type, routineSpace);
       co_return;
     }

@@ -58,14 +58,19 @@ class CommonAnimation : public engine::Behaviour {
   void Pause() { isPause = true; }
   void Continue() { isPause = false; }
   // Ends every running channel at once, leaving the object where it is.
-  void OverAnim() { StopAllCoroutines(); }
+  void OverAnim() {
+    StopAllCoroutines();
+    runningChannels_ = 0;
+  }
   // Back to the defaults; the channel marks, isPingPong and space are kept.
   void Clear();
-  // A channel started by Play is still running (a looping one always is, a paused one waits).
-  bool IsPlaying() const;
+  // A channel is on its way to its end action: playing (or waiting out its delay) and not
+  // looping. What scripted play waits for when it waits for the game to settle.
+  bool IsPlayingOnce() const { return runningChannels_ > 0 && !isLoop; }
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   engine::Routine PlayAnimation(int type, float delayTime, float duration, Space routineSpace, int startIndex,
@@ -80,7 +85,10 @@ class CommonAnimation : public engine::Behaviour {
   void SetColor(engine::Color c);
   void SetAlpha(float a);
 
-  std::vector<engine::CoroutineId> routines_;  // the channels of the latest Plays
+  void EndChannel();
+
+  // Channel routines started and not yet returned; a deactivation stops them all.
+  int runningChannels_ = 0;
 };
 
 ENGINE_ENUM_NAMES(DisappearType, {"Destroy", DisappearType::Destroy}, {"Disable", DisappearType::Disable});

@@ -171,16 +171,16 @@ TEST_F(CommonAnimationTest, PauseHoldsTheValueAndContinueResumesFromTheSameProgr
 
 TEST_F(CommonAnimationTest, IsPlayingFromPlayUntilTheLastChannelEndsOrTheObjectGoes) {
   CommonAnimation* anim = Tween({0, 100}, 0.1f);
-  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_FALSE(anim->IsPlayingOnce());
   anim->Play();
   Frames(4);
-  EXPECT_TRUE(anim->IsPlaying()) << "one frame before the target";
+  EXPECT_TRUE(anim->IsPlayingOnce()) << "one frame before the target";
   Frames(1);
-  EXPECT_FALSE(anim->IsPlaying()) << "arrived";
+  EXPECT_FALSE(anim->IsPlayingOnce()) << "arrived";
   anim->Play();
   Frames(2);
   go->SetActive(false);
-  EXPECT_FALSE(anim->IsPlaying()) << "deactivation ended it";
+  EXPECT_FALSE(anim->IsPlayingOnce()) << "deactivation ended it";
 }
 
 TEST_F(CommonAnimationTest, StopPutsTheChannelBackOnItsFirstKey) {
@@ -217,6 +217,42 @@ TEST_F(CommonAnimationTest, DeactivatingEndsTheTweenAndAutoPlayStartsAfreshOnAct
   EXPECT_FLOAT_EQ(X(), 40) << "deactivation ended it";
   go->SetActive(true);
   EXPECT_FLOAT_EQ(X(), 0) << "activation starts again from the first key";
+}
+
+// What scripted play waits for: a one-shot channel from its Play to its end action, never a
+// looping one, nothing once deactivated or stopped, nothing for keys that do not qualify.
+TEST_F(CommonAnimationTest, PlayingOnceLastsFromPlayToTheEndActionOnly) {
+  struct Case {
+    const char* what;
+    std::vector<float> keys;
+    bool loop;
+    int stopAfterFrames;  // deactivate after this many frames; -1 never
+    std::vector<bool> playing;  // after Play, then after each of 6 frames
+    int ends;
+  };
+  const std::vector<Case> cases = {
+      {"one-shot", {0, 100}, false, -1, {true, true, true, true, true, false, false}, 1},
+      {"looping", {0, 100}, true, -1, {false, false, false, false, false, false, false}, 0},
+      {"deactivated midway", {0, 100}, false, 2, {true, true, false, false, false, false, false}, 0},
+      {"equal keys", {7, 7}, false, -1, {false, false, false, false, false, false, false}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    go->SetActive(true);
+    CommonAnimation* anim = Tween(c.keys, 0.1f);
+    anim->isLoop = c.loop;
+    counter->ends = 0;
+    anim->Play();
+    std::vector<bool> playing = {anim->IsPlayingOnce()};
+    for (int frame = 1; frame <= 6; ++frame) {
+      Frames(1);
+      if (frame == c.stopAfterFrames) go->SetActive(false);
+      playing.push_back(anim->IsPlayingOnce());
+    }
+    EXPECT_EQ(playing, c.playing);
+    EXPECT_EQ(counter->ends, c.ends);
+    anim->OverAnim();
+  }
 }
 
 TEST_F(CommonAnimationTest, EveryChannelReachesItsTargetAndRunsItsOwnEndAction) {
