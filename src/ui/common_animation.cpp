@@ -1,6 +1,5 @@
 #include "ui/common_animation.hpp"
 
-
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
