@@ -27,32 +27,31 @@ struct Level_33Test : HeadlessGameTest {
 };
 
 TEST_F(Level_33Test, TheClimbEndsAsTheSceneWasWhenTheLadderWentUp) {
+  enum class Then { birdPecks, birdReturns, eggsTaken };
   struct Case {
     const char* what;
     std::function<void(Level_33*)> before;  // the scene as the ladder goes up
     const char* zone;
     std::function<void(Level_33*)> during;  // changed while it climbs
-    bool fails;
+    Then then;
+  };
+  // The noodles are down and the bird is gone: the ladder is back and the nest shows.
+  auto noodlesDown = [this](Level_33* l) {
+    l->niaoAnim->Hide();
+    Use(l, "d_tz", "d_pm");
+    Seconds(1.3);
   };
   const std::vector<Case> cases = {
       {"the bird there at the start still pecks after it has gone", [](Level_33*) {}, "d_pm",
-       [](Level_33* l) { l->niaoAnim->Hide(); }, true},
+       [](Level_33* l) { l->niaoAnim->Hide(); }, Then::birdPecks},
       {"daylight at the start still brings the bird back after the curtain is shut",
-       [this](Level_33* l) {
-         l->sw_cl->SetValue(true);
-         Seconds(0.8);
-         l->niaoAnim->Hide();
-         Use(l, "d_tz", "d_pm");
-         Seconds(1.5);
+       [noodlesDown](Level_33* l) {
+         l->sw_cl->isTrue = true;
+         noodlesDown(l);
        },
-       "d_acd", [](Level_33* l) { l->sw_cl->SetValue(false); }, true},
-      {"the dark at the start still gives the eggs after the curtain is opened",
-       [this](Level_33* l) {
-         l->niaoAnim->Hide();
-         Use(l, "d_tz", "d_pm");
-         Seconds(1.5);
-       },
-       "d_acd", [](Level_33* l) { l->sw_cl->SetValue(true); }, false},
+       "d_acd", [](Level_33* l) { l->sw_cl->isTrue = false; }, Then::birdReturns},
+      {"the dark at the start still gives the eggs after the curtain is opened", noodlesDown, "d_acd",
+       [](Level_33* l) { l->sw_cl->isTrue = true; }, Then::eggsTaken},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -62,9 +61,10 @@ TEST_F(Level_33Test, TheClimbEndsAsTheSceneWasWhenTheLadderWentUp) {
     Use(level, "d_tz", c.zone);
     Seconds(0.3);
     c.during(level);
-    Seconds(4);
-    EXPECT_EQ(level->IsOver(), c.fails);
-    EXPECT_EQ(MenuFrame::Instance()->FindGoods("d_acd") != nullptr, !c.fails);
+    Seconds(1.1);  // the ladder is up
+    EXPECT_EQ(Active(level->niaoAnim), c.then == Then::birdPecks);
+    EXPECT_EQ(Active(level->acdAnim), c.then == Then::birdReturns);
+    EXPECT_EQ(MenuFrame::Instance()->FindGoods("d_acd") != nullptr, c.then == Then::eggsTaken);
   }
 }
 

@@ -55,7 +55,7 @@ TEST_F(Level_34Test, TheClipperFollowsItsZones) {
     const char* zone;
     bool back;      // the clipper returns to the bar
     bool zoneGone;  // the zone object is hidden
-    bool fails;
+    bool fails;     // the sister's pigtail: her crying ends the level
   };
   const std::vector<Case> cases = {
       {"sw34_hm1", true, true, false},
@@ -67,7 +67,7 @@ TEST_F(Level_34Test, TheClipperFollowsItsZones) {
     SCOPED_TRACE(c.zone);
     Level_34* level = Open();
     ASSERT_NE(level, nullptr);
-    Seconds(5.1);
+    level->TimeAnimPlay();  // Mum dozes off
     Click(level->sw_lf.get());
     ASSERT_NE(MenuFrame::Instance()->FindGoods(Level_34::kClipperGoods), nullptr);
     engine::GameObject* zone = level->gameObject().FindDeep(c.zone);
@@ -81,8 +81,7 @@ TEST_F(Level_34Test, TheClipperFollowsItsZones) {
       EXPECT_FALSE(Active(level->hmAnim)) << "the long coat is gone";
       EXPECT_TRUE(Active(level->lfAnim)) << "the trimmed cat plays";
     }
-    Seconds(3);
-    EXPECT_EQ(level->IsOver(), c.fails);
+    EXPECT_EQ(Active(level->xxAnim), c.fails);
   }
 }
 
