@@ -1,8 +1,8 @@
 // Each level the content builds (named by the item, hint or collection table, or having a
 // template) has its progress record, a hint, and a template; the progress table lists all fifty
 // levels from the start, so a level named there alone is one not built yet, not a fault. A built
-// level's items' use zones are objects of that template, and its script's
-// reference fields all find an object.
+// level's items' use zones are objects of that template (or names its script gives them while
+// playing, as a RuntimeName declares), and its script's reference fields all find an object.
 #include <algorithm>
 #include <set>
 
@@ -12,6 +12,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/resources.hpp"
 #include "engine/core/type_registry.hpp"
+#include "levelplay/runtime_name.hpp"
 
 namespace {
 
@@ -25,12 +26,20 @@ std::set<int> LevelsNamed(const ContentTables& tables) {
   return levels;
 }
 
+// Names the level's script gives objects while playing, as their RuntimeName components declare.
+std::set<std::string> RuntimeNames(const engine::GameObject& root) {
+  std::set<std::string> names;
+  for (const RuntimeName* r : root.GetComponentsInChildren<RuntimeName>(true)) names.insert(r->names.begin(), r->names.end());
+  return names;
+}
+
 void CheckUseTargets(int level, const engine::GameObject& root, const ContentTables& tables, ContentReport& report) {
   const std::string file = TextFileName("Config/Goods");
+  const std::set<std::string> renamed = RuntimeNames(root);
   for (const auto& g : tables.goods) {
     if (g.CurLevel != level) continue;
     for (const auto& zone : g.UseTarget)
-      if (root.name() != zone && !root.FindDeep(zone))
+      if (root.name() != zone && !root.FindDeep(zone) && !renamed.count(zone))
         report.Add(file, "item '" + g.IconID + "' (level " + std::to_string(level) + "): UseTarget '" + zone +
                              "' names no object of " + LevelTemplatePath(level));
   }

@@ -192,6 +192,22 @@ TEST(ContentCheck, FailsWithOneLinePerProblemNamingTheFile) {
   EXPECT_NE(text.find("content check: 2 problems in "), std::string::npos) << text;
 }
 
+// A zone the level's script renames while playing carries no such name in the template: its
+// RuntimeName component declares the name, and the check takes it as a use zone.
+TEST(ContentCheck, AUseZoneNamedOnlyAtRunTimeCountsWhenDeclared) {
+  for (const bool declared : {true, false}) {
+    SCOPED_TRACE(declared ? "declared" : "not declared");
+    ContentFixture fixture;
+    fixture.Replace("assets/Config/Goods.json", R"("UseTarget":["stove"])", R"("UseTarget":["stove","hotStove"])");
+    if (declared)
+      fixture.Replace("assets/Prefabs/Frames/Levels/Level_97.json", R"({"name": "stove", "components": [{"type": "BoxCollider2D"}]})",
+                      R"({"name": "stove", "components": [{"type": "BoxCollider2D"}, {"type": "RuntimeName", "names": ["hotStove"]}]})");
+    std::ostringstream out;
+    EXPECT_EQ(RunContentCheck(fixture.Write(), out), declared ? 0 : 1) << out.str();
+    EXPECT_EQ(out.str().find("UseTarget 'hotStove' names no object") == std::string::npos, declared) << out.str();
+  }
+}
+
 // A clip that takes over from another one's copies may start where that clip leaves them (boil
 // slides its stove 30 to the right and stays); starting anywhere else is still a jump.
 TEST(ContentCheck, LaterAnimationCopyStartsWhereTheEarlierOneEnds) {
