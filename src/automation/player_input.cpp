@@ -9,12 +9,14 @@
 #include "engine/javasim/overlay_layer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/event_system.hpp"
+#include "levelplay/level_frame.hpp"
 #include "levelplay/menu_goods.hpp"
 #include "levelplay/menu_goods_item.hpp"
 #include "levelplay/over_node.hpp"
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
 #include "timing/set_timeout.hpp"
+#include "ui/common_animation.hpp"
 
 namespace player_input {
 namespace {
@@ -122,10 +124,23 @@ bool TimeoutPending() {
                      [](const CallbackInfo& t) { return t.once && t.call.hasLiveHandlers(); });
 }
 
+// A short one-shot tween of the level shown (a fade, a hop, a scroll) is something the game is
+// about to finish; a looping one or a long one (a packet drifting away for half a minute) is a
+// clock the player acts against, so it never keeps the game busy.
+bool ShortTweenPlaying() {
+  FrameManager* frames = FrameManager::Instance();
+  const auto* shown = frames ? frames->CurrentFrame() : nullptr;
+  if (!shown) return false;
+  for (const CommonAnimation* tween : shown->gameObject().GetComponentsInChildren<CommonAnimation>(false))
+    if (!tween->isLoop && tween->time <= kShortTweenTime && tween->IsPlaying()) return true;
+  return false;
+}
+
 bool Busy() {
   if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
   if (engine::Input::Get().hasPendingEvents()) return true;
   if (TimeoutPending()) return true;
+  if (ShortTweenPlaying()) return true;
   for (const auto& probe : Probes())
     if (probe()) return true;
   return false;

@@ -1,5 +1,7 @@
 #include "ui/common_animation.hpp"
 
+#include <algorithm>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
@@ -74,14 +76,21 @@ void CommonAnimation::OnEnable() {
 void CommonAnimation::Play() {
   // Routines of an earlier Play end at their next step, unless a new routine clears the flag first.
   isStop = true;
+  routines_.clear();
   const bool qualifies[] = {Qualifies(pointList), Qualifies(angleList), Qualifies(scaleList),
                             Qualifies(colorList), Qualifies(alphaList), Qualifies(sizeList)};
   const float delays[] = {pointDelayTime, angleDelayTime, scaleDelayTime, colorDelayTime, alphaDelayTime, sizeDelayTime};
   for (int type = kPoint; type <= kSize; ++type) {
     if (!qualifies[type - 1]) continue;
     // Every object has a rectangle here, so the size channel needs nothing added.
-    StartCoroutine(PlayAnimation(type, delays[type - 1], time, type == kPoint ? space : Space::Self, 0, 0));
+    routines_.push_back(
+        StartCoroutine(PlayAnimation(type, delays[type - 1], time, type == kPoint ? space : Space::Self, 0, 0)));
   }
+}
+
+bool CommonAnimation::IsPlaying() const {
+  const engine::CoroutineScheduler& scheduler = gameObject().world().coroutines();
+  return std::any_of(routines_.begin(), routines_.end(), [&](engine::CoroutineId id) { return scheduler.IsRunning(id); });
 }
 
 void CommonAnimation::Clear() {

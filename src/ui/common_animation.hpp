@@ -61,11 +61,15 @@ class CommonAnimation : public engine::Behaviour {
   void OverAnim() { StopAllCoroutines(); }
   // Back to the defaults; the channel marks, isPingPong and space are kept.
   void Clear();
+  // A channel of the latest Play is still running.
+  bool IsPlaying() const;
 
  protected:
   void OnEnable() override;
 
  private:
+  std::vector<engine::CoroutineId> routines_;  // the channels started by the latest Play
+
   engine::Routine PlayAnimation(int type, float delayTime, float duration, Space routineSpace, int startIndex,
                                 float startProgress);
   // Puts the channel on its first key and clears isPause and isStop.
