@@ -47,7 +47,8 @@ void TapAt(engine::Engine& engine, engine::Vec2 at);
 // True when the zone was armed to take the item as the finger lifted.
 bool DragItemOnto(engine::Engine& engine, MenuGoodsItem& slot, engine::GameObject& zone);
 
-// The input gate is closed, input is still queued, or a pending probe reports work.
+// The input gate is closed, input is still queued, a one-shot timeout or a short one-shot tween of
+// the shown frame has yet to finish, or a pending probe reports work.
 bool Busy();
 // Runs frames until nothing is busy; false when still busy after kIdleLimitSeconds.
 bool Settle(engine::Engine& engine);
