@@ -1,6 +1,7 @@
 // What the explorer reports can be played back: each ending's script, run by the script runner
 // from a fresh open, ends the level exactly as the report says, and every state was rebuilt by
-// replaying its moves.
+// replaying its moves. Settling waits for a one-shot tween as for a timeout, and the same items
+// in the bar are the same state whichever slots they went to.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelExplorerTest,
                          ::testing::Values(Case{"Level_5", nullptr, "Level_5", {"fail", "pass", "pass collected"}},
                                            Case{"Level_3", nullptr, "Level_3", {"fail", "pass"}},
                                            // Found differences differ only in their groups' settings.
-                                           Case{"Level_21", nullptr, "Level_21", {"pass"}}),
+                                           Case{"Level_21", nullptr, "Level_21", {"pass"}},
+                                           // Its endings follow pictures fading in with the taps
+                                           // open, and its bar takes items in either order.
+                                           Case{"Level_28", nullptr, "Level_28", {"fail", "pass"}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
