@@ -15,6 +15,7 @@
 #include "screens/frame_manager.hpp"
 #include "screens/node_manager.hpp"
 #include "timing/set_timeout.hpp"
+#include "ui/common_animation.hpp"
 
 namespace player_input {
 namespace {
@@ -126,6 +127,7 @@ bool Busy() {
   if (!GameController::IsNull() && !GameController::Instance()->isInput) return true;
   if (engine::Input::Get().hasPendingEvents()) return true;
   if (TimeoutPending()) return true;
+  if (CommonAnimation::AnyOneShotPlaying()) return true;
   for (const auto& probe : Probes())
     if (probe()) return true;
   return false;

@@ -1,5 +1,8 @@
 #include "ui/common_animation.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/platform/log.hpp"
@@ -66,6 +69,39 @@ void CommonAnimation::Describe(engine::TypeBuilder<CommonAnimation>& t) {
       .Method("OverAnim", &CommonAnimation::OverAnim);
 }
 ENGINE_REGISTER_COMPONENT(CommonAnimation);
+
+namespace {
+// Every tween alive, for AnyOneShotPlaying.
+std::vector<CommonAnimation*>& AllTweens() {
+  static std::vector<CommonAnimation*> all;
+  return all;
+}
+bool Alive(const CommonAnimation* anim) {
+  return std::find(AllTweens().begin(), AllTweens().end(), anim) != AllTweens().end();
+}
+}  // namespace
+
+// A routine's frame can outlive its tween (destroyed with the object): it counts off only a
+// tween still alive.
+struct CommonAnimation::PlayingChannel {
+  CommonAnimation* anim;
+  explicit PlayingChannel(CommonAnimation* a) : anim(a) { ++anim->playingChannels_; }
+  ~PlayingChannel() {
+    if (Alive(anim)) --anim->playingChannels_;
+  }
+  PlayingChannel(const PlayingChannel&) = delete;
+  PlayingChannel& operator=(const PlayingChannel&) = delete;
+};
+
+CommonAnimation::CommonAnimation() { AllTweens().push_back(this); }
+
+CommonAnimation::~CommonAnimation() { std::erase(AllTweens(), this); }
+
+bool CommonAnimation::AnyOneShotPlaying() {
+  return std::any_of(AllTweens().begin(), AllTweens().end(), [](const CommonAnimation* anim) {
+    return anim->playingChannels_ > 0 && !anim->isLoop && !anim->isPause && anim->gameObject().activeInHierarchy();
+  });
+}
 
 void CommonAnimation::OnEnable() {
   if (isAutoPlay) Play();
@@ -182,6 +218,7 @@ bool CommonAnimation::Apply(int type, Space routineSpace, int startIndex, float 
 
 engine::Routine CommonAnimation::PlayAnimation(int type, float delayTime, float duration, Space routineSpace,
                                                int startIndex, float startProgress) {
+  const PlayingChannel playing(this);
   if (delayTime != 0) co_await engine::WaitForSecondsRealtime{delayTime};
   if (KeyCount(type) == 0) co_return;  // emptied during the delay
   Init(type, routineSpace);

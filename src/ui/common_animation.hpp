@@ -59,6 +59,15 @@ class CommonAnimation : public engine::Behaviour {
   void Continue() { isPause = false; }
   // Ends every running channel at once, leaving the object where it is.
   void OverAnim() { StopAllCoroutines(); }
+
+  CommonAnimation();
+  ~CommonAnimation() override;
+  CommonAnimation(const CommonAnimation&) = delete;
+  CommonAnimation& operator=(const CommonAnimation&) = delete;
+  // Some tween on an active object is still on its way to an end (a channel waiting out its delay
+  // counts): scripted play waits for it as it waits for an animation. Looping and paused tweens
+  // never finish by themselves, so they do not count.
+  static bool AnyOneShotPlaying();
   // Back to the defaults; the channel marks, isPingPong and space are kept.
   void Clear();
 
@@ -77,6 +86,9 @@ class CommonAnimation : public engine::Behaviour {
   CallBack& EndAction(int type);
   void SetColor(engine::Color c);
   void SetAlpha(float a);
+
+  struct PlayingChannel;  // counts a channel's routine while it lives
+  int playingChannels_ = 0;
 };
 
 ENGINE_ENUM_NAMES(DisappearType, {"Destroy", DisappearType::Destroy}, {"Disable", DisappearType::Disable});

@@ -264,3 +264,43 @@ TEST_F(CommonAnimationTest, ClearResetsTheSettingsButKeepsMarksPingPongAndSpace)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommonAnimationTest, OnlyATweenOnItsWayToAnEndCountsAsPlaying) {
+  EXPECT_FALSE(CommonAnimation::AnyOneShotPlaying());
+  CommonAnimation* anim = Tween({0, 100}, 0.1f);
+  anim->pointDelayTime = 0.05f;
+  anim->Play();
+  EXPECT_TRUE(CommonAnimation::AnyOneShotPlaying()) << "waiting out its delay";
+  for (int i = 0; i < 20 && counter->ends == 0; ++i) world.RunFrame(1.0 / 60);
+  ASSERT_EQ(counter->ends, 1);
+  EXPECT_FALSE(CommonAnimation::AnyOneShotPlaying()) << "ended";
+
+  struct Case {
+    const char* what;
+    bool loop, pause, deactivate;
+  };
+  for (const Case& c : {Case{"looping", true, false, false}, Case{"paused", false, true, false},
+                        Case{"on an inactive object", false, false, true}}) {
+    SCOPED_TRACE(c.what);
+    go->SetActive(true);
+    anim->pointDelayTime = 0;
+    anim->isLoop = c.loop;
+    anim->Play();
+    Frames(1);
+    anim->isPause = c.pause;
+    if (c.deactivate) go->SetActive(false);
+    EXPECT_FALSE(CommonAnimation::AnyOneShotPlaying());
+    anim->isLoop = anim->isPause = false;
+    anim->OverAnim();
+  }
+  // A tween destroyed mid-way leaves nothing counted behind.
+  go->SetActive(true);
+  anim->Play();
+  world.Destroy(go);
+  world.RunFrame(1.0 / 60);
+  EXPECT_FALSE(CommonAnimation::AnyOneShotPlaying());
+}
+
+}  // namespace
