@@ -246,3 +246,17 @@ void MenuFrame::RemoveGoods(const std::string& goodsName) {
   if (MenuGoodsItem* slot = FindGoods(goodsName)) slot->Init();
   else engine::Log("移除的物品不存在");
 }
+
+void MenuFrame::CompactSlots() {
+  std::size_t next = 0;  // the leftmost slot not yet filled
+  for (std::size_t i = 0; i < goodsList.size(); ++i) {
+    MenuGoodsItem* slot = goodsList[i].get();
+    if (!slot || !slot->Data()) continue;
+    MenuGoodsItem* to = goodsList[next++].get();
+    if (to == slot || !to) continue;
+    GoodsData* data = slot->Data();
+    slot->Init();
+    to->SetGoodsData(data, GoodsIcon(data->IconID));
+    to->gameObject().SetActive(true);
+  }
+}

@@ -62,6 +62,10 @@ class MenuFrame : public BehaviorWrapper {
   void ResetGoods(const std::string& goodsName);
   void RemoveGoods(MenuGoodsItem* goods);
   void RemoveGoods(const std::string& goodsName);
+  // Closes the items up to the left after one is used up: the bar shows four slots, and an item
+  // taken while four are held would otherwise wait unseen past them for good. (Removals for a
+  // combination leave the gap: the combined item fills the first free slot.)
+  void CompactSlots();
   MenuGoodsItem* FindGoods(const std::string& goodsName) const;
   void SetCurLevelText(bool isOn);
   void SetTiShiImage();

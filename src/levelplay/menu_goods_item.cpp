@@ -7,6 +7,7 @@
 #include "core/game_controller.hpp"
 #include "engine/core/game_object.hpp"
 #include "levelplay/level_frame.hpp"
+#include "levelplay/menu_frame.hpp"
 #include "screens/frame_manager.hpp"
 #include "ui/game_tool.hpp"
 #include "ui/ui_utils.hpp"
@@ -84,9 +85,11 @@ void MenuGoodsItem::UseGoods() {
     isMove = false;
     gameObject().SetActive(false);
     if (goods) goods->gameObject().SetActive(false);
-  } else {
-    RefreshNum();
+    ReturnPicture();
+    if (MenuFrame* bar = MenuFrame::Instance()) bar->CompactSlots();
+    return;
   }
+  RefreshNum();
   ReturnPicture();
 }
 

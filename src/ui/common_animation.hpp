@@ -64,9 +64,9 @@ class CommonAnimation : public engine::Behaviour {
   }
   // Back to the defaults; the channel marks, isPingPong and space are kept.
   void Clear();
-  // A channel is on its way to its end action: playing (or waiting out its delay) and not
-  // looping. What scripted play waits for when it waits for the game to settle.
-  bool IsPlayingOnce() const { return runningChannels_ > 0 && !isLoop; }
+  // A channel is on its way to its end action: playing (or waiting out its delay), neither
+  // looping nor paused. What scripted play waits for when it waits for the game to settle.
+  bool IsPlayingOnce() const { return runningChannels_ > 0 && !isLoop && !isPause; }
 
  protected:
   void OnEnable() override;

@@ -313,4 +313,34 @@ TEST_F(CommonAnimationTest, ClearResetsTheSettingsButKeepsMarksPingPongAndSpace)
   EXPECT_EQ(anim->space, Space::World);
 }
 
+TEST_F(CommonAnimationTest, OnlyATweenOnItsWayToAnEndCountsAsPlaying) {
+  CommonAnimation* anim = Tween({0, 100}, 0.1f);
+  EXPECT_FALSE(anim->IsPlayingOnce());
+  anim->pointDelayTime = 0.05f;
+  anim->Play();
+  EXPECT_TRUE(anim->IsPlayingOnce()) << "waiting out its delay";
+  for (int i = 0; i < 20 && counter->ends == 0; ++i) world.RunFrame(1.0 / 60);
+  ASSERT_EQ(counter->ends, 1);
+  EXPECT_FALSE(anim->IsPlayingOnce()) << "ended";
+
+  struct Case {
+    const char* what;
+    bool loop, pause, deactivate;
+  };
+  for (const Case& c : {Case{"looping", true, false, false}, Case{"paused", false, true, false},
+                        Case{"on an inactive object", false, false, true}}) {
+    SCOPED_TRACE(c.what);
+    go->SetActive(true);
+    anim->pointDelayTime = 0;
+    anim->isLoop = c.loop;
+    anim->Play();
+    Frames(1);
+    anim->isPause = c.pause;
+    if (c.deactivate) go->SetActive(false);
+    EXPECT_FALSE(anim->IsPlayingOnce());
+    anim->isLoop = anim->isPause = false;
+    anim->OverAnim();
+  }
+}
+
 }  // namespace

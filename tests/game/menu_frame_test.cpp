@@ -285,6 +285,21 @@ TEST_F(MenuGoodsTest, DropOnArmedZoneUsesOneUnit) {
   EXPECT_EQ(MenuFrame::Instance()->goodsList.size(), 1u);
 }
 
+TEST_F(MenuGoodsTest, TheItemsCloseUpWhenOneGoes) {
+  OpenLevel("Level_90");
+  Tap(Find("egg"));
+  Tap(Find("carrot"));
+  Tap(Find("salt"));
+  ASSERT_EQ(Held(0), "egg");
+  DropOn(Slot(0), Find("pot"));
+  EXPECT_EQ(Held(0), "egg") << "one of two eggs used: the slot keeps the other";
+  DropOn(Slot(0), Find("pot"));
+  EXPECT_EQ((std::vector<std::string>{Held(0), Held(1), Held(2)}), (std::vector<std::string>{"carrot", "salt", ""}));
+  EXPECT_EQ(Slot(0)->goods->gameObject().activeInHierarchy(), true);
+  EXPECT_NEAR(Centre(&Slot(0)->goods->gameObject()).x, Centre(Slot(0)->goodsback ? &Slot(0)->goodsback->gameObject() : &Slot(0)->gameObject()).x, 1e-3)
+      << "the moved picture sits in its new slot";
+}
+
 TEST_F(MenuGoodsTest, NotUsableReturnsThePicture) {
   KitchenTestLevel* level = OpenLevel("Level_90");
   Tap(Find("salt"));
