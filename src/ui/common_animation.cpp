@@ -98,8 +98,13 @@ CommonAnimation::CommonAnimation() { AllTweens().push_back(this); }
 CommonAnimation::~CommonAnimation() { std::erase(AllTweens(), this); }
 
 bool CommonAnimation::AnyOneShotPlaying() {
-  return std::any_of(AllTweens().begin(), AllTweens().end(), [](const CommonAnimation* anim) {
-    return anim->playingChannels_ > 0 && !anim->isLoop && !anim->isPause && anim->gameObject().activeInHierarchy();
+  return std::any_of(AllTweens().begin(), AllTweens().end(), [](CommonAnimation* anim) {
+    if (anim->playingChannels_ == 0 || anim->isLoop || anim->isPause || !anim->gameObject().activeInHierarchy())
+      return false;
+    // A tween that only decorates (a tap's ripple, a pop-up's bounce) changes nothing at its end.
+    bool endActs = anim->isDisappear;
+    for (int type = kPoint; type <= kSize && !endActs; ++type) endActs = anim->EndAction(type).hasLiveHandlers();
+    return endActs;
   });
 }
 

@@ -64,9 +64,10 @@ class CommonAnimation : public engine::Behaviour {
   ~CommonAnimation() override;
   CommonAnimation(const CommonAnimation&) = delete;
   CommonAnimation& operator=(const CommonAnimation&) = delete;
-  // Some tween on an active object is still on its way to an end (a channel waiting out its delay
-  // counts): scripted play waits for it as it waits for an animation. Looping and paused tweens
-  // never finish by themselves, so they do not count.
+  // Some tween on an active object is still on its way to an end that changes the game (an end
+  // action, or the object going): scripted play waits for it as it waits for an animation. A
+  // channel waiting out its delay counts; looping and paused tweens never finish by themselves,
+  // and decorations (a tap's ripple) change nothing, so they do not count.
   static bool AnyOneShotPlaying();
   // Back to the defaults; the channel marks, isPingPong and space are kept.
   void Clear();

@@ -277,6 +277,16 @@ TEST_F(CommonAnimationTest, OnlyATweenOnItsWayToAnEndCountsAsPlaying) {
   ASSERT_EQ(counter->ends, 1);
   EXPECT_FALSE(CommonAnimation::AnyOneShotPlaying()) << "ended";
 
+  anim->pointEndAction = nullptr;
+  anim->Play();
+  EXPECT_FALSE(CommonAnimation::AnyOneShotPlaying()) << "a decoration: nothing happens at its end";
+  anim->isDisappear = true;
+  anim->disType = DisappearType::Disable;
+  EXPECT_TRUE(CommonAnimation::AnyOneShotPlaying()) << "its object goes at the end";
+  anim->isDisappear = false;
+  anim->OverAnim();
+  anim->pointEndAction = CallBack::Method(counter, &EndCounter::End);
+
   struct Case {
     const char* what;
     bool loop, pause, deactivate;
