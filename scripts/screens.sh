@@ -176,7 +176,7 @@ wait 0.6
 screenshot 20_over_fail.png
 PLAY
 
-# The Back key's quit question, a locked level's rattling lock and an open level not built yet.
+# The Back key's quit question, a locked level's rattling lock and an open level selected.
 play quit_and_locks --unlock-all <<'PLAY'
 open MainFrame
 idle
@@ -189,9 +189,8 @@ idle
 tap btnClose
 idle
 tap 6
-tap 6
 wait 0.3
-screenshot 24_coming_soon.png
+screenshot 24_level_selected.png
 PLAY
 play locks <<'PLAY'
 tap startBtn

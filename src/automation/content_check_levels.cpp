@@ -1,8 +1,8 @@
-// Each level the content builds (named by the item, hint or collection table, or having a
-// template) has its progress record, a hint, and a template; the progress table lists all fifty
-// levels from the start, so a level named there alone is one not built yet, not a fault. A built
-// level's items' use zones are objects of that template (or names its script gives them while
-// playing, as a RuntimeName declares), and its script's reference fields all find an object.
+// Each level of the game (a record of the progress table, or named by the item, hint or
+// collection table, or having a template) has its progress record, a hint, and a template: the
+// level pop-up's "next" and the level select open any of them. A level's items' use zones are
+// objects of its template (or names its script gives them while playing, as a RuntimeName
+// declares), and its script's reference fields all find an object.
 #include <algorithm>
 #include <set>
 
@@ -21,6 +21,7 @@ std::set<int> LevelsNamed(const ContentTables& tables) {
   for (const auto& h : tables.hints) levels.insert(h.Level);
   for (const auto& g : tables.goods) levels.insert(g.CurLevel);
   for (const auto& c : tables.collects) levels.insert(c.Level);
+  for (const auto& l : tables.levels) levels.insert(l.id);
   for (const auto& path : ListResources(kLevelTemplateFolder, ".json"))
     if (auto level = LevelOfTemplate(path)) levels.insert(*level);
   return levels;

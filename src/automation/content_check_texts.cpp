@@ -9,7 +9,7 @@
 #include "data/lt_csv_loader.hpp"
 #include "data/lt_localization.hpp"
 #include "engine/core/resources.hpp"
-#include "menu/main_select_level_item.hpp"
+#include "data/save_file.hpp"
 
 namespace {
 
@@ -44,8 +44,8 @@ class TextTableChecker {
     }
   }
 
-  // The notices the menus show by key.
-  void CheckNoticeTexts() { NeedText("the level select", MainSelectLevelItem::kComingSoonKey); }
+  // The notices the game shows by key.
+  void CheckNoticeTexts() { NeedText("the save notice", SaveFile::kFailedKey); }
 
   // The text hint of a level is the first hint's "t" + Id; each hint's page caption is its Id.
   void CheckHintTexts(const std::vector<LevelHint>& hints) {

@@ -36,7 +36,7 @@ void ReportFailure(const std::string& why) {
 void ReportSuccess() { g_told = false; }
 
 std::string NoticeText() {
-  const std::string text = LTLocalization::GetText("savefailed");
+  const std::string text = LTLocalization::GetText(kFailedKey);
   if (text.empty() || text.starts_with("[NoDefine]")) return "Your progress could not be saved.";
   return text;
 }

@@ -20,5 +20,7 @@ void ReportSuccess();
 
 // The notice's text in the player's language.
 std::string NoticeText();
+// The key of that notice in the game's texts.
+inline constexpr const char* kFailedKey = "savefailed";
 
 }  // namespace SaveFile

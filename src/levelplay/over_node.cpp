@@ -124,9 +124,10 @@ void OverNode::NextLevel() {
   }
   FrameManager* frames = FrameManager::Instance();
   if (!frames) return;
-  // A level that is not built yet has no frame: back to the title, whose level select shows it
-  // as coming soon, rather than a button that does nothing.
-  if (!frames->OpenFrame(UtilPath::frameLv + std::to_string(next), true)) GoHome();
+  // Every level has a template (the content check names one that lacks it); without one the
+  // pop-up stays, with its home and restart buttons.
+  if (!frames->OpenFrame(UtilPath::frameLv + std::to_string(next), true))
+    engine::LogError("OverNode: next: level " + std::to_string(next) + " has no template");
 }
 
 void OverNode::OnDestroy() {

@@ -5,13 +5,11 @@
 
 #include "core/util_path.hpp"
 #include "data/data_manage.hpp"
-#include "data/lt_localization.hpp"
-#include "engine/core/resources.hpp"
+#include "engine/platform/log.hpp"
 #include "engine/ui/image.hpp"
 #include "levelplay/ugui_event_listener.hpp"
 #include "menu/main_select_panel.hpp"
 #include "screens/frame_manager.hpp"
-#include "screens/tip_manager.hpp"
 
 void MainSelectLevelItem::Describe(engine::TypeBuilder<MainSelectLevelItem>& t) {
   t.Field("levelText", &MainSelectLevelItem::levelText)
@@ -65,16 +63,11 @@ void MainSelectLevelItem::OnClickItem() {
     grid->SetCurLevelItem(this);
     return;
   }
+  // A level without a template (a content fault the content check names) stays on the select.
   const std::string name = UtilPath::frameLv + std::to_string(levelData.id);
-  if (!IsBuilt(name)) {  // open, but its kitchen is not in this version yet
-    if (TipManager* tips = TipManager::Instance()) tips->OpenTip(TipType::SimpleTip, LTLocalization::GetText(kComingSoonKey), 0);
-    return;
-  }
-  if (FrameManager* frames = FrameManager::Instance()) frames->OpenFrame(name, true, {});
-}
-
-bool MainSelectLevelItem::IsBuilt(const std::string& levelFrameName) {
-  return engine::Resources::ResolveFile("Prefabs/Frames/Levels/" + levelFrameName, {".json"}).has_value();
+  FrameManager* frames = FrameManager::Instance();
+  if (frames && !frames->OpenFrame(name, true, {}))
+    engine::LogError("level select: level " + std::to_string(levelData.id) + " has no template " + name);
 }
 
 void MainSelectLevelItem::ShakeLock() {

@@ -1,7 +1,6 @@
 #pragma once
 // One level's button in the level select: its number, a lock cover while it is locked (a tap
-// rattles the lock) and a badge once it has been passed. An open level whose kitchen is not in
-// this version says "Coming soon" instead of opening.
+// rattles the lock) and a badge once it has been passed.
 
 #include <string>
 
@@ -17,9 +16,6 @@ class MainSelectPanel;
 class MainSelectLevelItem : public engine::Behaviour {
  public:
   static constexpr float kSelectedScale = 1.1f;
-  // The localization key of the notice for a level that is open but not built yet.
-  static constexpr const char* kComingSoonKey = "comingSoon";
-
   engine::Ref<engine::Text> levelText;
   engine::Ref<engine::GameObject> back;  // background and tap target
   engine::Ref<engine::GameObject> cannot;
@@ -35,8 +31,6 @@ class MainSelectLevelItem : public engine::Behaviour {
   void SelectItem(bool isOn);
   void OnClickItem();
   void ShakeLock();
-  // Whether the level's frame is in the content.
-  static bool IsBuilt(const std::string& levelFrameName);
 
  private:
   engine::Routine RattleLock();

@@ -82,7 +82,7 @@ std::map<std::string, std::string> CleanFixture() {
       "KEY,CN,EN,JP,KR\n"
       "t1,看看锅,Look at the pot,鍋を見て,냄비를 보세요\n"
       "1,盖上盖子,\"Lid on, then wait\",ふたをして,뚜껑을 덮으세요\n"
-      "comingSoon,敬请期待！,Coming soon!,近日公開！,곧 만나요!\n";
+      "savefailed,进度没能保存。,Your progress could not be saved.,進行状況を保存できませんでした。,진행 상황을 저장하지 못했습니다.\n";
   f["assets/Prefabs/Frames/Levels/Level_97.json"] = R"({
     "name": "Level_97",
     "components": [{"type": "Level_97", "lidImage": "Back/lid"}],
@@ -315,6 +315,12 @@ const BrokenContent kBrokenContent[] = {
      "level 97 has no LevelHint record"},
     {"LevelTemplateMissing", [](auto& f) { f.Remove(kLevel); }, "Prefabs/Frames/Levels/Level_97.json",
      "level 97 has no template"},
+    {"ProgressRecordWithoutATemplate",  // "next" after level 97 would open nothing
+     [](auto& f) {
+       f.files["assets/Config/Level.json"] =
+           R"([{"id":97,"unLock":false,"hint":false,"answer":false},{"id":98,"unLock":false,"hint":false,"answer":false}])";
+     },
+     "Prefabs/Frames/Levels/Level_98.json", "level 98 has no template"},
     {"ScriptFieldFindsNoObject",
      [](auto& f) {
        f.Replace(kLevel, R"("name": "stove")", R"("name": "hob")");  // the stove
@@ -339,8 +345,8 @@ const BrokenContent kBrokenContent[] = {
      "Config/Localizedtest.csv", "hint 1 (level 97): the text '1' is empty in column EN"},
     {"HintTextRowMissing", [](auto& f) { f.Replace(kTexts, "t1,", "x1,"); }, "Config/Localizedtest.csv",
      "hint 1 (level 97) has no row 't1'"},
-    {"NoticeTextRowMissing", [](auto& f) { f.Replace(kTexts, "comingSoon,", "comingLater,"); },
-     "Config/Localizedtest.csv", "the level select has no row 'comingSoon'"},
+    {"NoticeTextRowMissing", [](auto& f) { f.Replace(kTexts, "savefailed,", "savefailure,"); },
+     "Config/Localizedtest.csv", "the save notice has no row 'savefailed'"},
     {"TextRowShorterThanHeader", [](auto& f) { f.Replace(kTexts, ",냄비를 보세요", ""); }, "Config/Localizedtest.csv",
      "row 't1' has 4 cells, the header 5"},
     {"TextRowLongerThanHeader", [](auto& f) { f.Replace(kTexts, "\"Lid on, then wait\"", "Lid on, then wait"); },

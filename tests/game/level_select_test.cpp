@@ -4,6 +4,7 @@
 
 #include "core/game_controller.hpp"
 #include "data/data_manage.hpp"
+#include "engine/platform/log.hpp"
 #include "main_menu_test_env.hpp"
 #include "menu/main_select_level_item.hpp"
 #include "menu/main_select_panel.hpp"
@@ -79,11 +80,22 @@ TEST_F(LevelSelectTest, SelectionMovesAndASecondTapOpensTheLevel) {
   EXPECT_EQ(env.Frame(), nullptr) << "the menu is left";
 }
 
-TEST_F(LevelSelectTest, ALevelWithoutItsOwnPictureShowsThePlaceholder) {
-  Open(21);  // the first level not built yet, on the second page
-  Slide("rightBtn");
-  env.Tap("21");
-  EXPECT_EQ(Icon(), "Sprites/Level/level_soon");
+// Content faults the content check names; the player still gets a working level select.
+TEST(LevelSelectMissingContent, APlaceholderPictureAndNoLevelOpenedWithoutItsTemplate) {
+  MainMenuTestEnv env(engine::SystemLanguage::English,
+                      {"Sprites/Level/mirka17_td7.svg", "Prefabs/Frames/Levels/Level_7.json"});
+  DataManage::Instance().SetCurLevel(7);
+  MainSelectPanel* panel = env.Reopen()->selectPanel.get();
+  ASSERT_NE(panel, nullptr);
+  env.Tap("startBtn");
+  env.Tap("7");
+  EXPECT_EQ(panel->levelIcon->sprite->resourcePath(), "Sprites/Level/level_soon");
+  engine::LogCapture log;
+  env.Tap("7");
+  env.Frames(2);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "level 7 has no template"));
+  EXPECT_EQ(FrameManager::Instance()->CurrentFrame(), nullptr);
+  EXPECT_TRUE(panel->gameObject().activeInHierarchy());
 }
 
 TEST_F(LevelSelectTest, BackClearsTheSelection) {

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/object_template.hpp"
 #include "engine/engine.hpp"
@@ -35,13 +38,16 @@ class MainMenuTestEnv {
   static constexpr std::pair<const char*, int> kCodes[] = {{"en", 101}, {"ch", 102}, {"jp", 103}, {"cht", 104},
                                                            {"ko", 105}};
 
-  explicit MainMenuTestEnv(std::optional<engine::SystemLanguage> language = engine::SystemLanguage::English) {
+  // `missing`: shipped files (paths below the assets folder) the game is started without.
+  explicit MainMenuTestEnv(std::optional<engine::SystemLanguage> language = engine::SystemLanguage::English,
+                           const std::vector<std::string>& missing = {}) {
     root_ = std::filesystem::temp_directory_path() / ("fk-menu-" + std::to_string(::getpid()) + "-" + std::to_string(++serial_));
     std::filesystem::create_directories(root_);
     WriteExtras();
+    const std::string shipped = missing.empty() ? FK_ASSETS_DIR : LinkShippedAssetsWithout(missing);
     engine::EngineConfig config;
     config.headless = true;
-    config.assetsRoot = FK_ASSETS_DIR;
+    config.assetsRoot = shipped;
     config.dataDir = (root_ / "data").string();
     config.language = language;
     eng = std::make_unique<engine::Engine>(config);
@@ -49,7 +55,7 @@ class MainMenuTestEnv {
     EXPECT_TRUE(eng->Start(error)) << error;
     // The test's own small pictures and bare pop-ups come first, then the shipped content.
     engine::Resources::SetRoot((root_ / "extra").string());
-    engine::Resources::AddFallbackRoot(FK_ASSETS_DIR);
+    engine::Resources::AddFallbackRoot(shipped);
     engine::Resources::AddFallbackRoot(engine::Engine::GeneratedAssetsRoot());
     engine::Templates::ClearCache();
     engine::Templates::Instantiate(*engine::Templates::Load("Prefabs/Scenes/Start"), nullptr, eng->world());
@@ -118,6 +124,24 @@ class MainMenuTestEnv {
     const std::filesystem::path file = root_ / "extra" / path;
     std::filesystem::create_directories(file.parent_path());
     engine::fs::WriteAllText(file.string(), text);
+  }
+  // The shipped assets as links, but for the missing files: only the folders on the way to one
+  // are made anew, everything else links to the shipped file or folder.
+  std::string LinkShippedAssetsWithout(const std::vector<std::string>& missing) {
+    namespace fs = std::filesystem;
+    const fs::path shipped = FK_ASSETS_DIR, linked = root_ / "assets";
+    std::set<fs::path> madeAnew{fs::path()};
+    for (const std::string& file : missing)
+      for (fs::path dir = fs::path(file).parent_path(); !dir.empty(); dir = dir.parent_path()) madeAnew.insert(dir);
+    for (const fs::path& dir : madeAnew) {
+      fs::create_directories(linked / dir);
+      for (const auto& entry : fs::directory_iterator(shipped / dir)) {
+        const fs::path below = dir / entry.path().filename();
+        if (madeAnew.count(below) || std::find(missing.begin(), missing.end(), below.string()) != missing.end()) continue;
+        fs::create_symlink(entry.path(), linked / below);
+      }
+    }
+    return linked.string();
   }
   void WriteExtras() {
     for (const auto& [code, width] : kCodes)

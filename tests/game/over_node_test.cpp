@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/log.hpp"
 #include "headless_game.hpp"
 #include "core/game_controller.hpp"
 #include "core/resources_manager.hpp"
@@ -214,9 +215,9 @@ TEST_F(OverNodeTest, ButtonsRestartGoHomeAndOpenTheNextLevel) {
   }
 }
 
-// Before the next level is built there is no frame to open: "next" goes back to the title.
-// The fixture levels end at 95.
-TEST_F(OverNodeTest, NextBeforeTheNextLevelIsBuiltGoesHome) {
+// A next level without a template is a content fault: it is logged and the pop-up stays, with
+// its home and restart buttons. The fixture levels end at 95.
+TEST_F(OverNodeTest, NextToALevelWithoutATemplateIsLoggedAndThePopUpStays) {
   GameController::Instance()->maxLevel = 96;
   LevelFrame* level = OpenLevel(95);
   ASSERT_NE(level, nullptr);
@@ -224,10 +225,13 @@ TEST_F(OverNodeTest, NextBeforeTheNextLevelIsBuiltGoesHome) {
   Frames(100);
   OverNode* over = NodeManager::GetNode<OverNode>();
   ASSERT_NE(over, nullptr);
+  engine::LogCapture log;
   Tap(over->nextBtn.get());
   Frames(2);
-  EXPECT_NE(FrameManager::Instance()->GetFrame<MainFrame>(), nullptr);
-  EXPECT_EQ(FrameManager::Instance()->CurrentFrame(), nullptr);
+  EXPECT_TRUE(log.contains(engine::LogLevel::Error, "level 96 has no template"));
+  EXPECT_EQ(FrameManager::Instance()->CurrentFrame(), level);
+  ASSERT_EQ(NodeManager::GetNode<OverNode>(), over);
+  EXPECT_TRUE(over->homeBtn->activeInHierarchy());
 }
 
 TEST_F(OverNodeTest, LastLevelAlwaysShowsItsOwnPicture) {

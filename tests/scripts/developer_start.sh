@@ -12,7 +12,7 @@ trap 'rm -rf "$data"' EXIT
 run() { "$game" --headless --script - --data-dir "$data" "$@" >"$data/out" 2>&1 || { cat "$data/out"; exit 1; }; }
 saved_level() { if [ -e "$data/config/Set.json" ]; then tail -c +4 "$data/config/Set.json" | tr -d ' \n'; else echo none; fi; }
 
-# Locked levels rattle their lock; with --unlock-all the last level (open, not built yet) says so.
+# Locked levels rattle their lock; with --unlock-all the last level opens from a fresh save.
 run <<'PLAY'
 tap startBtn
 idle
@@ -36,12 +36,10 @@ idle
 wait 0.3
 tap 50
 tap 50
-wait 0.3
-expect active SimpleTip
-screenshot level_select_coming_soon.png
+idle
 state
 PLAY
-grep -q '"frame":"MainFrame"' "$data/out" || { echo "level 50 opened something:"; cat "$data/out"; exit 1; }
+grep -q '"frame":"Level_50"' "$data/out" || { echo "--unlock-all did not open level 50:"; cat "$data/out"; exit 1; }
 [ "$(saved_level)" = "none" ] || { echo "--unlock-all reached the saves: $(saved_level)"; exit 1; }
 
 # --open Level_3 on a fresh save: the level plays and passes, and the save still holds level 1 only.
