@@ -29,6 +29,7 @@ std::string PlaythroughScript(const std::vector<ExploreReport>& levels) {
     const ExploreEnding& ending = *level.states[state].ending;
     const std::vector<ExploreMove> moves = level.MovesTo(state);
     s << "\n# " << level.level << ": " << ending.Name() << " in " << moves.size() << " moves\n";
+    s << "closead\n";  // an advert may show as the level opens
     s << "expect active " << level.level << "\n";
     for (const std::string& line : level.prelude) s << line << "\n";
     for (const ExploreMove& move : moves) s << move.ScriptLine() << "\nidle\n";

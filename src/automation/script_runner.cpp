@@ -73,6 +73,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptLine& line, std::ostream
   if (line.verb == "wait" && arity(1)) return Wait(line);
   if (line.verb == "idle" && arity(0)) return Idle();
   if (line.verb == "back" && arity(0)) return Back();
+  if (line.verb == "closead" && arity(0)) return CloseAd(out);
   if (line.verb == "screenshot" && arity(1)) return Screenshot(line);
   if (line.verb == "resize" && arity(1)) return Resize(a[0]);
   if (line.verb == "key" && arity(1)) return Key(a[0]);
@@ -173,6 +174,27 @@ ScriptRunner::Outcome ScriptRunner::ExpectActive(const std::string& name, bool a
   if (found->activeInHierarchy() != active)
     return Fail("expected '" + name + "' to be " + (active ? "active" : "inactive") + ", found it " +
                 (active ? "inactive" : "active"));
+  return {};
+}
+
+// A full-screen advert shown now is closed as a player closes it: its close button once it
+// appears, then the game settles. With none shown nothing happens; the line says which.
+ScriptRunner::Outcome ScriptRunner::CloseAd(std::ostream& out) {
+  engine::GameObject* overlay = engine::javasim::OverlayCanvas(false);
+  engine::GameObject* ad = overlay ? player_input::FindActiveDepthFirst(overlay, "interstitialAd") : nullptr;
+  if (!ad) {
+    out << "closead: none shown" << std::endl;
+    return {};
+  }
+  const int limit = static_cast<int>(player_input::kIdleLimitSeconds * player_input::kFramesPerSecond);
+  engine::GameObject* close = nullptr;
+  for (int i = 0; i < limit && !(close = player_input::FindActiveDepthFirst(ad, "adClose")); ++i) Frames(1);
+  if (!close) return Fail("expected the advert's close button within 30 s, found none");
+  const player_input::TapCheck check = player_input::CheckTap(*close);
+  if (!check.takes) return Fail("expected the advert's close button to take a tap, found " + Describe(check.top) + " on top");
+  player_input::TapAt(engine_, check.at);
+  if (!player_input::Settle(engine_)) return Fail("expected the game to settle within 30 s after the advert, found it still busy");
+  out << "closead: closed" << std::endl;
   return {};
 }
 

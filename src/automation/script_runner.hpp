@@ -49,6 +49,7 @@ class ScriptRunner {
   Outcome ExpectOver(const std::string& result);
   Outcome ExpectCollected(bool collected);
   Outcome Back();
+  Outcome CloseAd(std::ostream& out);
   Outcome Screenshot(const ScriptLine& line);
   Outcome Resize(const std::string& size);
   Outcome Key(const std::string& name);
