@@ -39,6 +39,14 @@ std::string PlaythroughScript(const std::vector<ExploreReport>& levels) {
   s << "\n# After the last level \"next\" offers the end; its confirmation goes back to the title.\n"
        "expect active ChooseTip\n"
        "tap BtnSure\nidle\n"
-       "expect active startBtn\n";
+       "expect active startBtn\n"
+       "\n# The level select with every level passed, page by page, and the collection all unlocked.\n"
+       "tap startBtn\nidle\n"
+       "screenshot whole_game_select_1.png\n";
+  for (int page = 2; page <= 4; ++page)
+    s << "tap rightBtn\nidle\nwait 0.3\nscreenshot whole_game_select_" << page << ".png\n";
+  s << "tap 50\nwait 0.3\nscreenshot whole_game_select_50.png\n";  // a chosen level shows its picture
+  s << "tap collectBtn\nidle\n"
+       "screenshot whole_game_collection.png\n";
   return s.str();
 }
