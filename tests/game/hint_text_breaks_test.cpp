@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,12 +62,12 @@ class HintTextBreaks : public ::testing::Test {
   // caption (500), at every size between the boxes' smallest and largest font.
   template <typename Check>
   void ForEachLayout(std::string_view language, Check check) {
-    for (int level = 1; level <= 5; ++level)
+    for (int level = 1; level <= 50; ++level)
       for (const std::string& key : {"t" + std::to_string(level), std::to_string(level)}) {
         const std::string text = Text(key, language);
         ASSERT_FALSE(text.empty()) << language << " " << key;
         for (int width : {412, 500})
-          for (int size = 22; size <= 32; ++size) {
+          for (int size = 21; size <= 32; ++size) {
             TTF_Font* face = font->AtPixelSize(size);
             ASSERT_NE(face, nullptr);
             const auto measure = [face](std::string_view piece) {
@@ -104,6 +105,39 @@ TEST_F(HintTextBreaks, JapaneseAndChineseKeepPunctuationAndSmallKanaOffLineStart
         EXPECT_FALSE(IsOneOf(LastCharacter(lines[i - 1]), kNoLineEnd)) << "line " << i << " ends with it";
       }
     });
+}
+
+// Every level's text hint and answer, in every language, shows whole at the smallest size the
+// box shrinks it to: the text hint within its frame (412 wide, 210 high), the answer within the
+// answer page above its lower edge (500 wide, 175 from the caption's top).
+TEST_F(HintTextBreaks, EveryHintAndAnswerShowsWholeAtTheSmallestSize) {
+  constexpr int kSmallest = 21;
+  constexpr double kLineSpacing = 1.15;
+  TTF_Font* face = font->AtPixelSize(kSmallest);
+  ASSERT_NE(face, nullptr);
+  const auto measure = [face](std::string_view piece) {
+    int w = 0;
+    return piece.empty() || TTF_SizeUTF8(face, std::string(piece).c_str(), &w, nullptr) != 0 ? 0 : w;
+  };
+  const int lineStep = static_cast<int>(std::lround(TTF_FontLineSkip(face) * kLineSpacing));
+  struct Box {
+    const char* prefix;
+    int width, height;
+  };
+  for (const char* language : {"CN", "EN", "JP", "KR"})
+    for (int level = 1; level <= 50; ++level)
+      for (const Box& box : {Box{"t", 412, 210}, Box{"", 500, 175}}) {
+        const std::string key = box.prefix + std::to_string(level);
+        const std::string text = Text(key, language);
+        if (text.empty()) {
+          ADD_FAILURE() << language << " " << key << " is missing";
+          continue;
+        }
+        const std::vector<std::string> lines = engine::WrapText(text, box.width, measure);
+        const int height = lineStep * (static_cast<int>(lines.size()) - 1) + TTF_FontHeight(face);
+        EXPECT_LE(height, box.height) << language << " " << key << ": " << lines.size() << " lines, "
+                                      << height << " px high: " << Joined(lines, " / ");
+      }
 }
 
 }  // namespace
