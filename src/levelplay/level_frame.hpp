@@ -46,6 +46,9 @@ class LevelFrame : public Frame {
   // pop-up after `time` seconds (one more on a pass). Only the first call of a level counts.
   void OverFrame(bool pass, float time, bool isCollect);
   bool IsOver() const { return isOver_; }
+  // The level shown has ended: from then on only its over pop-up opens the input gate (when its
+  // buttons show), so a clip or a step that ends late lets no tap in during the ending's delay.
+  static bool ShownLevelIsOver();
 
   // The number after the first "_" of the frame's name.
   int GetLevel() const;

@@ -8,6 +8,7 @@
 #include "levelplay/level_frame.hpp"
 #include "levelplay/menu_frame.hpp"
 #include "levelplay/ugui_event_listener.hpp"
+#include "screens/frame_manager.hpp"
 #include "timing/set_timeout.hpp"
 
 void LevelFrame::OnClick(const GoRef& x, Handler h) {
@@ -158,5 +159,12 @@ void LevelFrame::BlockInput() {
 }
 
 void LevelFrame::OpenInput() {
+  if (ShownLevelIsOver()) return;
   if (GameController* controller = GameController::Instance()) controller->isInput = true;
+}
+
+bool LevelFrame::ShownLevelIsOver() {
+  FrameManager* frames = FrameManager::Instance();
+  const LevelFrame* level = frames ? frames->CurrentFrame() : nullptr;
+  return level && level->IsOver();
 }

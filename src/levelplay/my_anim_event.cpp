@@ -5,6 +5,7 @@
 #include "audio/audio_manager.hpp"
 #include "core/game_controller.hpp"
 #include "engine/platform/log.hpp"
+#include "levelplay/level_frame.hpp"
 
 void MyAnimEvent::Describe(engine::TypeBuilder<MyAnimEvent>& t) {
   t.Field("startHideGo", &MyAnimEvent::startHideGo)
@@ -29,7 +30,8 @@ engine::Animator* MyAnimEvent::MyAnim() {
 
 void MyAnimEvent::SetInputGate(bool isInput) {
   // Without a game controller (tools, single-screen tests) there is no gate to set.
-  if (!GameController::IsNull()) GameController::Instance()->isInput = isInput;
+  if (GameController::IsNull() || (isInput && LevelFrame::ShownLevelIsOver())) return;
+  GameController::Instance()->isInput = isInput;
 }
 
 void MyAnimEvent::Play() {

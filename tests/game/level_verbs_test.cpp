@@ -6,13 +6,17 @@
 #include <memory>
 #include <string>
 
+#include "core/game_controller.hpp"
 #include "engine/platform/log.hpp"
 #include "headless_game_test.hpp"
 #include "levelplay/level_frame.hpp"
 #include "levelplay/menu_frame.hpp"
 #include "levelplay/menu_goods_item.hpp"
+#include "levelplay/my_anim_event.hpp"
+#include "levelplay/over_node.hpp"
 #include "levelplay/ugui_event_listener.hpp"
 #include "screens/frame_manager.hpp"
+#include "screens/node_manager.hpp"
 #include "timing/set_timeout.hpp"
 
 // A level with one tappable cup and fields its template never fills.
@@ -49,6 +53,7 @@ class VerbProbeLevel : public LevelFrame {
   using LevelFrame::PassAtEnd;
   using LevelFrame::Play;
   using LevelFrame::RemoveItem;
+  using LevelFrame::OpenInput;
   using LevelFrame::Show;
   using LevelFrame::StopClicks;
   using LevelFrame::Take;
@@ -215,6 +220,24 @@ TEST_F(LevelVerbsTest, CancelDropsOnlyThatMethodsTimeout) {
   Seconds(0.6);
   EXPECT_EQ(level->counted, 0);
   EXPECT_EQ(level->others, 1);
+}
+
+// A clip or a step that ends after the level has ended lets no tap in during the ending's delay;
+// the over pop-up opens the gate when its buttons show.
+TEST_F(LevelVerbsTest, OnceTheLevelHasEndedOnlyItsPopUpOpensTheGate) {
+  VerbProbeLevel* level = Open();
+  ASSERT_NE(level, nullptr);
+  auto* anim = level->cup->AddComponent<MyAnimEvent>();
+  GameController* gate = GameController::Instance();
+  level->OverFrame(true, 0.8f, false);
+  ASSERT_FALSE(gate->isInput);
+  level->OpenInput();
+  anim->EndEvent();
+  Seconds(0.5);
+  EXPECT_FALSE(gate->isInput) << "a late end or step reopened the gate";
+  Seconds(4);
+  ASSERT_NE(NodeManager::GetNode<OverNode>(), nullptr);
+  EXPECT_TRUE(gate->isInput) << "the pop-up's buttons show, and take taps";
 }
 
 TEST_F(LevelVerbsTest, EventOneRunsTheLevelsHandler) {
