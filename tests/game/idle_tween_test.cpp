@@ -18,12 +18,6 @@
 namespace {
 
 struct IdleTweenTest : HeadlessGameTest {
-  bool Play(const std::string& lines) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    return runner.Run(script, out) == 0;
-  }
 };
 
 TEST_F(IdleTweenTest, IdleWaitsForOneShotTweensOfWhatCannotBeTapped) {
@@ -42,7 +36,7 @@ TEST_F(IdleTweenTest, IdleWaitsForOneShotTweensOfWhatCannotBeTapped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ASSERT_TRUE(Play("open Level_89\nidle\n"));
+    ASSERT_TRUE(PlayLines("open Level_89\nidle\n"));
     LevelFrame* level = FrameManager::Instance()->CurrentFrame();
     ASSERT_NE(level, nullptr);
     engine::GameObject* cup = level->gameObject().FindDeep("cup");
@@ -56,7 +50,7 @@ TEST_F(IdleTweenTest, IdleWaitsForOneShotTweensOfWhatCannotBeTapped) {
         c.tappable ? UGUIEventListener::VoidDelegate::Bind(level, [](engine::GameObject*) {}) : nullptr;
     tween->Play();
     ASSERT_TRUE(tween->IsPlayingOnce() || c.loop);
-    ASSERT_TRUE(Play("idle\n"));
+    ASSERT_TRUE(PlayLines("idle\n"));
     EXPECT_EQ(tween->IsPlayingOnce() || (c.loop && cup->activeInHierarchy()), c.playingAfterIdle);
   }
 }

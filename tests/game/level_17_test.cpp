@@ -21,14 +21,6 @@ namespace {
 
 struct Level_17Test : HeadlessGameTest {
   // Plays the lines; answers whether every one held, with what the runner printed.
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
   static bool Active(const engine::Ref<engine::GameObject>& x) { return x && x->activeSelf(); }
   static int Count(const char* item) {
     MenuGoodsItem* slot = MenuFrame::Instance()->FindGoods(item);
@@ -52,7 +44,7 @@ TEST_F(Level_17Test, WhatDadIsGivenFirstDecidesWhatTheKitchenOffers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string printed;
-    ASSERT_TRUE(Play(std::string("open Level_17\nidle\n") + c.lines, &printed)) << printed;
+    ASSERT_TRUE(PlayLines(std::string("open Level_17\nidle\n") + c.lines, &printed)) << printed;
     auto* level = dynamic_cast<Level_17*>(FrameManager::Instance()->CurrentFrame());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(Active(level->gameObject().FindDeep("guoZone")), c.potOpen);
@@ -63,16 +55,16 @@ TEST_F(Level_17Test, WhatDadIsGivenFirstDecidesWhatTheKitchenOffers) {
 }
 
 TEST_F(Level_17Test, BulbsLeftInTheBarHaveNowhereToGoOnceDadHasOne) {
-  ASSERT_TRUE(Play("open Level_17\nidle\n"
+  ASSERT_TRUE(PlayLines("open Level_17\nidle\n"
                    "tap dengBtn\ntap trueBtn\ntap dengBtn\ntap trueBtn\ntap dengBtn\ntap trueBtn\n"
                    "use d17_dp sxyZone\nidle\n"));
   EXPECT_EQ(Count(Level_17::kBulbGoods), 2);
   std::string printed;
-  EXPECT_FALSE(Play("use d17_dp\n", &printed)) << "Dad's zone went with the first bulb";
+  EXPECT_FALSE(PlayLines("use d17_dp\n", &printed)) << "Dad's zone went with the first bulb";
   EXPECT_NE(printed.find("found none"), std::string::npos) << printed;
   // Dropped on the hatch, the next bulb is refused: the zone hidden under the first drop no
   // longer arms the slot.
-  EXPECT_FALSE(Play("use d17_dp anGeBtn\n", &printed));
+  EXPECT_FALSE(PlayLines("use d17_dp anGeBtn\n", &printed));
   EXPECT_NE(printed.find("not armed"), std::string::npos) << printed;
   EXPECT_EQ(Count(Level_17::kBulbGoods), 2) << "a refused drag leaves the bulbs in the bar";
   auto* level = dynamic_cast<Level_17*>(FrameManager::Instance()->CurrentFrame());

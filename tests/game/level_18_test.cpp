@@ -29,20 +29,12 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
 
 // A fresh game for each case: an ended level leaves its pop-up and its timeouts behind.
 struct Level_18Test : HeadlessGameTest, ::testing::WithParamInterface<Case> {
-  bool Play(const std::string& lines, std::string* printed) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    *printed = out.str();
-    return held;
-  }
 };
 
 TEST_P(Level_18Test, TheClipHoldsTheGateToItsEndAndOnlyAWrongStepFails) {
   const Case& c = GetParam();
   std::string printed;
-  ASSERT_TRUE(Play(std::string("open Level_18\nidle\ntap pmBtn\ntap trueBtn\n") + c.lines, &printed)) << printed;
+  ASSERT_TRUE(PlayLines(std::string("open Level_18\nidle\ntap pmBtn\ntap trueBtn\n") + c.lines, &printed)) << printed;
   auto* level = dynamic_cast<Level_18*>(FrameManager::Instance()->CurrentFrame());
   ASSERT_NE(level, nullptr);
   Seconds(c.length - 0.2);
@@ -52,8 +44,8 @@ TEST_P(Level_18Test, TheClipHoldsTheGateToItsEndAndOnlyAWrongStepFails) {
   EXPECT_EQ(level->IsOver(), c.fails);
   if (c.fails) return;
   EXPECT_TRUE(GameController::Instance()->isInput);
-  EXPECT_FALSE(Play("tap daishuBtn\n", &printed)) << "the kangaroo at the bag is no longer the one to poke";
-  EXPECT_FALSE(Play("tap hbBtn\ntap trueBtn\nuse hbBtn\n", &printed)) << "nor to feed";
+  EXPECT_FALSE(PlayLines("tap daishuBtn\n", &printed)) << "the kangaroo at the bag is no longer the one to poke";
+  EXPECT_FALSE(PlayLines("tap hbBtn\ntap trueBtn\nuse hbBtn\n", &printed)) << "nor to feed";
   EXPECT_NE(printed.find("found none"), std::string::npos) << printed;
   Seconds(3);
   EXPECT_FALSE(level->IsOver());

@@ -26,14 +26,6 @@ struct Level_21Test : HeadlessGameTest {
     level = dynamic_cast<Level_21*>(FrameManager::Instance()->CurrentFrame());
     ASSERT_NE(level, nullptr);
   }
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
   static bool Input() { return GameController::Instance()->isInput; }
 };
 
@@ -41,10 +33,10 @@ TEST_F(Level_21Test, AFoundDifferenceTakesNoSecondTapOnEitherPicture) {
   ASSERT_NO_FATAL_FAILURE(OpenLevel());
   EXPECT_EQ(level->ratio->text, "0/4");
   for (const char* other : {"tap hp_Btn1\n", "tap hp_Btn2\n"}) {
-    ASSERT_TRUE(Play("open Level_21\nidle\ntap hp_Btn2\n"));
+    ASSERT_TRUE(PlayLines("open Level_21\nidle\ntap hp_Btn2\n"));
     level = dynamic_cast<Level_21*>(FrameManager::Instance()->CurrentFrame());
     std::string printed;
-    EXPECT_FALSE(Play(other, &printed)) << other << printed;
+    EXPECT_FALSE(PlayLines(other, &printed)) << other << printed;
     EXPECT_EQ(level->curNum, 1) << other;
     EXPECT_EQ(level->ratio->text, "1/4");
     EXPECT_EQ(level->hp->alpha, 1);
@@ -80,14 +72,14 @@ TEST_F(Level_21Test, OnlyTheFourthCountBringsThePacketAndHoldsTheGate) {
 }
 
 TEST_F(Level_21Test, TakingThePacketHidesTheCirclesButFoundOnesStayUntappable) {
-  ASSERT_TRUE(Play("open Level_21\nidle\ntap hp_Btn1\ntap mo_Btn1\ntap gm_Btn1\ntap shui_Btn1\nidle\ntap pmDJ\n"));
+  ASSERT_TRUE(PlayLines("open Level_21\nidle\ntap hp_Btn1\ntap mo_Btn1\ntap gm_Btn1\ntap shui_Btn1\nidle\ntap pmDJ\n"));
   level = dynamic_cast<Level_21*>(FrameManager::Instance()->CurrentFrame());
   ASSERT_NE(level, nullptr);
   for (const auto* group : {&level->hp, &level->mo, &level->gm, &level->shui}) {
     EXPECT_EQ((*group)->alpha, 0);
     EXPECT_FALSE((*group)->blocksRaycasts);
   }
-  EXPECT_FALSE(Play("tap mo_Btn2\n"));
+  EXPECT_FALSE(PlayLines("tap mo_Btn2\n"));
   EXPECT_EQ(level->curNum, 4);
 }
 

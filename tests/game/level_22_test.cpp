@@ -20,12 +20,10 @@ struct Level_22Test : HeadlessGameTest {
   Level_22* level = nullptr;
 
   bool Play(const std::string& lines) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
+    std::string printed;
+    const bool held = PlayLines(lines, &printed);
     level = dynamic_cast<Level_22*>(FrameManager::Instance()->CurrentFrame());
-    EXPECT_TRUE(held) << out.str();
+    EXPECT_TRUE(held) << printed;
     return held && level;
   }
   float PageX() const { return level->back->rect().localPosition().x; }

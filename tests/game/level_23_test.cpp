@@ -22,11 +22,7 @@ struct Level_23Test : HeadlessGameTest {
   Level_23* level = nullptr;
 
   bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
+    const bool held = PlayLines(lines, printed);
     level = dynamic_cast<Level_23*>(FrameManager::Instance()->CurrentFrame());
     return held && level;
   }

@@ -21,11 +21,7 @@ struct Level_24Test : HeadlessGameTest {
   Level_24* level = nullptr;
 
   bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
+    const bool held = PlayLines(lines, printed);
     level = dynamic_cast<Level_24*>(FrameManager::Instance()->CurrentFrame());
     return held && level;
   }

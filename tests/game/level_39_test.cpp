@@ -17,14 +17,6 @@
 namespace {
 
 struct Level_39Test : HeadlessGameTest {
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
   static Level_39* Shown() { return dynamic_cast<Level_39*>(FrameManager::Instance()->CurrentFrame()); }
 };
 
@@ -49,7 +41,7 @@ TEST_F(Level_39Test, TheNetAndThePoleFollowWhatHappenedBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string printed;
-    EXPECT_TRUE(Play(std::string("open Level_39\nidle\n") + c.lines, &printed)) << printed;
+    EXPECT_TRUE(PlayLines(std::string("open Level_39\nidle\n") + c.lines, &printed)) << printed;
     ASSERT_NE(Shown(), nullptr);
     EXPECT_FALSE(Shown()->IsOver());
   }
@@ -59,17 +51,17 @@ TEST_F(Level_39Test, TheNetAndThePoleFollowWhatHappenedBefore) {
 // the only ending; left in the water, the level fails on its own even in the middle of a catch.
 TEST_F(Level_39Test, OnlyThePacketLeftInTheWaterFailsWhenTheDriftEnds) {
   std::string printed;
-  ASSERT_TRUE(Play("open Level_39\nidle\ntap d_pm\ntap trueBtn\nwait 26\n", &printed)) << printed;
+  ASSERT_TRUE(PlayLines("open Level_39\nidle\ntap d_pm\ntap trueBtn\nwait 26\n", &printed)) << printed;
   ASSERT_NE(Shown(), nullptr);
   EXPECT_FALSE(Shown()->IsOver()) << "a packet taken out of the water drifts no further";
-  EXPECT_TRUE(Play("use d_pm sw39_guo\nexpect over pass\n", &printed)) << printed;
+  EXPECT_TRUE(PlayLines("use d_pm sw39_guo\nexpect over pass\n", &printed)) << printed;
 
-  ASSERT_TRUE(Play("open Level_39\nidle\ntap d_lyg\ntap trueBtn\nwait 23.9\nuse d_lyg sw39_he\n", &printed)) << printed;
+  ASSERT_TRUE(PlayLines("open Level_39\nidle\ntap d_lyg\ntap trueBtn\nwait 23.9\nuse d_lyg sw39_he\n", &printed)) << printed;
   Seconds(2);
   ASSERT_NE(Shown(), nullptr);
   EXPECT_TRUE(Shown()->IsOver());
   EXPECT_FALSE(Shown()->d_pm->activeSelf());
-  EXPECT_TRUE(Play("expect over fail\n", &printed)) << printed;
+  EXPECT_TRUE(PlayLines("expect over fail\n", &printed)) << printed;
 }
 
 }  // namespace

@@ -16,14 +16,6 @@
 namespace {
 
 struct Level_40Test : HeadlessGameTest {
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
   static Level_40* Shown() { return dynamic_cast<Level_40*>(FrameManager::Instance()->CurrentFrame()); }
 };
 
@@ -48,7 +40,7 @@ TEST_F(Level_40Test, TheKnifeAndTheMooncakeFollowWhatHappenedBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string printed;
-    EXPECT_TRUE(Play(std::string("open Level_40\nidle\n") + c.lines, &printed)) << printed;
+    EXPECT_TRUE(PlayLines(std::string("open Level_40\nidle\n") + c.lines, &printed)) << printed;
     ASSERT_NE(Shown(), nullptr);
     EXPECT_FALSE(Shown()->IsOver());
     EXPECT_FALSE(Shown()->sw_yb->activeSelf()) << "only the mooncake used on the pot shows in it";

@@ -17,14 +17,6 @@
 namespace {
 
 struct Level_41Test : HeadlessGameTest {
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
   static Level_41* Shown() { return dynamic_cast<Level_41*>(FrameManager::Instance()->CurrentFrame()); }
 };
 
@@ -50,7 +42,7 @@ TEST_F(Level_41Test, EitherToolTapDependsOnTheSnakeAndOnWhatIsInFront) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string printed;
-    EXPECT_TRUE(Play("open Level_41\nidle\n" + c.lines, &printed)) << printed;
+    EXPECT_TRUE(PlayLines("open Level_41\nidle\n" + c.lines, &printed)) << printed;
     ASSERT_NE(Shown(), nullptr);
     EXPECT_EQ(Shown()->IsOver(), c.over);
   }
@@ -58,7 +50,7 @@ TEST_F(Level_41Test, EitherToolTapDependsOnTheSnakeAndOnWhatIsInFront) {
 
 TEST_F(Level_41Test, ThePassServesTheBowlAndClearsTheSpatulaFromThePot) {
   std::string printed;
-  ASSERT_TRUE(Play(std::string("open Level_41\nidle\n") + kFeedTheSnake +
+  ASSERT_TRUE(PlayLines(std::string("open Level_41\nidle\n") + kFeedTheSnake +
                        "tap d_gc\ntap trueBtn\nuse d_gc sw41_guo\nidle\nexpect active gcAnim\n"
                        "tap d_pm\ntap trueBtn\nuse d_pm sw41_guo\nidle\n",
                    &printed))
@@ -67,7 +59,7 @@ TEST_F(Level_41Test, ThePassServesTheBowlAndClearsTheSpatulaFromThePot) {
   EXPECT_TRUE(Shown()->IsOver());
   EXPECT_TRUE(Shown()->sw_zz->activeSelf());
   EXPECT_FALSE(Shown()->gcAnim->gameObject().activeSelf());
-  EXPECT_TRUE(Play("expect over pass\n", &printed)) << printed;
+  EXPECT_TRUE(PlayLines("expect over pass\n", &printed)) << printed;
 }
 
 }  // namespace

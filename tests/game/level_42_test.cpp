@@ -17,14 +17,6 @@
 namespace {
 
 struct Level_42Test : HeadlessGameTest {
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
   static Level_42* Shown() { return dynamic_cast<Level_42*>(FrameManager::Instance()->CurrentFrame()); }
 };
 
@@ -58,7 +50,7 @@ TEST_F(Level_42Test, StagesBubblesAndTheReturningFruit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string printed;
-    EXPECT_TRUE(Play("open Level_42\nidle\n" + c.lines, &printed)) << printed;
+    EXPECT_TRUE(PlayLines("open Level_42\nidle\n" + c.lines, &printed)) << printed;
     Level_42* level = Shown();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->curNum, c.stage);

@@ -17,14 +17,6 @@
 namespace {
 
 struct Level_43Test : HeadlessGameTest {
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
   Level_43* Level() { return dynamic_cast<Level_43*>(FrameManager::Instance()->CurrentFrame()); }
   // Takes quarter n from wherever it lies and lays it on rune `rune`.
   static std::string Lay(int n, int rune) {
@@ -52,7 +44,7 @@ TEST_F(Level_43Test, TheLastPlacementOfEachQuarterDecidesWhatTheWandDoes) {
     SCOPED_TRACE(c.what);
     GameController::Instance()->isInput = true;  // as the restart button leaves it after a fail
     std::string printed;
-    ASSERT_TRUE(Play("open Level_43\nidle\n" + c.moves + "tap sw_dyg\n", &printed)) << printed;
+    ASSERT_TRUE(PlayLines("open Level_43\nidle\n" + c.moves + "tap sw_dyg\n", &printed)) << printed;
     Level_43* level = Level();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->d_pm->activeSelf(), c.mends);
@@ -62,20 +54,20 @@ TEST_F(Level_43Test, TheLastPlacementOfEachQuarterDecidesWhatTheWandDoes) {
 }
 
 TEST_F(Level_43Test, TheCircleLightsAtTheFourthPlacementAndAgainAtEveryLaterOne) {
-  ASSERT_TRUE(Play("open Level_43\nidle\n" + Lay(1, 1) + Lay(2, 2) + Lay(3, 3)));
+  ASSERT_TRUE(PlayLines("open Level_43\nidle\n" + Lay(1, 1) + Lay(2, 2) + Lay(3, 3)));
   Level_43* level = Level();
   ASSERT_NE(level, nullptr);
   EXPECT_FALSE(level->mfzAnim->gameObject().activeSelf()) << "three quarters down: no light yet";
   // The fourth quarter lands on a wrong rune: the circle lights all the same.
-  ASSERT_TRUE(Play("tap d_pm4\ntap trueBtn\nuse d_pm4 sw43_yg1\n"));
+  ASSERT_TRUE(PlayLines("tap d_pm4\ntap trueBtn\nuse d_pm4 sw43_yg1\n"));
   EXPECT_TRUE(level->mfzAnim->gameObject().activeSelf());
   EXPECT_FALSE(GameController::Instance()->isInput) << "the light holds the taps while it plays";
-  ASSERT_TRUE(Play("idle\nexpect active sw_dyg\n"));
+  ASSERT_TRUE(PlayLines("idle\nexpect active sw_dyg\n"));
   // A quarter picked up from its rune and laid again lights the circle again.
-  ASSERT_TRUE(Play("tap d_pm4\ntap trueBtn\nuse d_pm4 sw43_yg4\n"));
+  ASSERT_TRUE(PlayLines("tap d_pm4\ntap trueBtn\nuse d_pm4 sw43_yg4\n"));
   EXPECT_FALSE(GameController::Instance()->isInput);
   EXPECT_EQ(level->d_pm4->parent(), level->gameObject().FindDeep("sw43_yg4"));
-  ASSERT_TRUE(Play("idle\n"));
+  ASSERT_TRUE(PlayLines("idle\n"));
   EXPECT_TRUE(level->isPass4);
 }
 

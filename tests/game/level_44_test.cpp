@@ -23,14 +23,6 @@ const char* const kStickBack =
     "tap sw_mfb\ntap trueBtn\nidle\n";
 
 struct Level_44Test : HeadlessGameTest {
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
   Level_44* Level() { return dynamic_cast<Level_44*>(FrameManager::Instance()->CurrentFrame()); }
 };
 
@@ -48,7 +40,7 @@ TEST_F(Level_44Test, TheStickOnTheShelfGivesTheSprayUnlessTheSwarmSitsByTheNoodl
     SCOPED_TRACE(c.what);
     GameController::Instance()->isInput = true;  // as the restart button leaves it after a fail
     std::string printed;
-    ASSERT_TRUE(Play(std::string("open Level_44\nidle\n") + kStickBack + c.before + "use d_mb sw44_sc\n", &printed))
+    ASSERT_TRUE(PlayLines(std::string("open Level_44\nidle\n") + kStickBack + c.before + "use d_mb sw44_sc\n", &printed))
         << printed;
     Level_44* level = Level();
     ASSERT_NE(level, nullptr);
@@ -59,7 +51,7 @@ TEST_F(Level_44Test, TheStickOnTheShelfGivesTheSprayUnlessTheSwarmSitsByTheNoodl
 }
 
 TEST_F(Level_44Test, TheNestOnTheSillHandsTheStickBackOnce) {
-  ASSERT_TRUE(Play(std::string("open Level_44\nidle\n") + kStickBack + "expect item d_mb 1\n"));
+  ASSERT_TRUE(PlayLines(std::string("open Level_44\nidle\n") + kStickBack + "expect item d_mb 1\n"));
   Level_44* level = Level();
   ASSERT_NE(level, nullptr);
   EXPECT_FALSE(level->sw_mfb->activeSelf()) << "the scattering hornets take the nest along";

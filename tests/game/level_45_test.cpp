@@ -17,14 +17,6 @@
 namespace {
 
 struct Level_45Test : HeadlessGameTest {
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
 };
 
 TEST_F(Level_45Test, TheSackGivesItsGreensFirstAndItselfSecond) {
@@ -42,7 +34,7 @@ TEST_F(Level_45Test, TheSackGivesItsGreensFirstAndItselfSecond) {
     std::string lines = "open Level_45\nidle\n";
     for (int i = 0; i < c.taps; ++i) lines += "tap d_sct\ntap trueBtn\n";
     std::string printed;
-    ASSERT_TRUE(Play(lines, &printed)) << printed;
+    ASSERT_TRUE(PlayLines(lines, &printed)) << printed;
     auto* level = dynamic_cast<Level_45*>(FrameManager::Instance()->CurrentFrame());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->isOn, c.isOn);

@@ -17,14 +17,6 @@
 namespace {
 
 struct Level_46Test : HeadlessGameTest {
-  bool Play(const std::string& lines, std::string* printed = nullptr) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    if (printed) *printed = out.str();
-    return held;
-  }
   static std::string Feed(const std::string& piece) {
     return "tap " + piece + "\ntap trueBtn\nuse " + piece + " sw46_lu\nidle\n";
   }
@@ -50,7 +42,7 @@ TEST_F(Level_46Test, APieceCatchesOnlyInItsTurn) {
     std::string lines = "open Level_46\nidle\n";
     for (const char* piece : c.pieces) lines += Feed(piece);
     std::string printed;
-    ASSERT_TRUE(Play(lines, &printed)) << printed;
+    ASSERT_TRUE(PlayLines(lines, &printed)) << printed;
     auto* level = dynamic_cast<Level_46*>(FrameManager::Instance()->CurrentFrame());
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->IsOver(), c.smokes);

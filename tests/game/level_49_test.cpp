@@ -16,14 +16,6 @@
 namespace {
 
 struct Level_49Test : HeadlessGameTest {
-  bool Play(const std::string& lines, std::string* printed) {
-    ScriptRunner runner(*eng);
-    std::istringstream script(lines);
-    std::ostringstream out;
-    const bool held = runner.Run(script, out) == 0;
-    *printed = out.str();
-    return held;
-  }
   static bool Active(const engine::Ref<engine::GameObject>& x) { return x && x->activeSelf(); }
 };
 
@@ -46,7 +38,7 @@ TEST_F(Level_49Test, TheSwitchTakesTapsOnlyWithItsLeverAndEachTapThrowsItOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string printed;
-    ASSERT_TRUE(Play("open Level_49\nidle\n" + c.lines, &printed)) << printed;
+    ASSERT_TRUE(PlayLines("open Level_49\nidle\n" + c.lines, &printed)) << printed;
     auto* level = dynamic_cast<Level_49*>(FrameManager::Instance()->CurrentFrame());
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(level->sw_bdx);
@@ -60,7 +52,7 @@ TEST_F(Level_49Test, TheSwitchTakesTapsOnlyWithItsLeverAndEachTapThrowsItOnce) {
 
 TEST_F(Level_49Test, TheParkedEngineTakesTapsOnlyAfterItHasParked) {
   std::string printed;
-  ASSERT_TRUE(Play("open Level_49\nidle\n", &printed)) << printed;
+  ASSERT_TRUE(PlayLines("open Level_49\nidle\n", &printed)) << printed;
   auto* level = dynamic_cast<Level_49*>(FrameManager::Instance()->CurrentFrame());
   ASSERT_NE(level, nullptr);
   // Shown early, the engine has no click handler yet: a tap is nothing.
