@@ -20,7 +20,7 @@ case "$mode:$seconds" in
   time:*[!0-9]* | time:) echo "usage: scripts/fuzz.sh [SECONDS | --ci]" >&2; exit 2 ;;
 esac
 
-scripts/setup-deps.sh
+scripts/setup-deps.sh --fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
