@@ -23,6 +23,8 @@
 #include "levelplay/my_anim_event.hpp"
 #include "screens/frame.hpp"
 
+class CommonAnimation;
+
 class LevelFrame : public Frame {
  public:
   // Backgrounds wider than this scroll between the pages at moveList's x positions.
@@ -86,6 +88,9 @@ class LevelFrame : public Frame {
 
   // end of a -> h (runs after the animation's end, with the input gate open again).
   void OnEnd(const AnimRef& a, Handler h);
+  // end of tween t's alpha channel (a fade) -> h; replaces the channel's end action.
+  void OnAlphaEnd(CommonAnimation* t, Handler h);
+  void OnAlphaEnd(const engine::Ref<CommonAnimation>& t, Handler h) { OnAlphaEnd(t.get(), std::move(h)); }
   template <class Self>
   void OnEnd(const AnimRef& a, void (Self::*method)()) {
     OnEnd(a, Handler([self = static_cast<Self*>(this), method] { (self->*method)(); }));

@@ -10,6 +10,7 @@
 #include "levelplay/ugui_event_listener.hpp"
 #include "screens/frame_manager.hpp"
 #include "timing/set_timeout.hpp"
+#include "ui/common_animation.hpp"
 
 void LevelFrame::OnClick(const GoRef& x, Handler h) {
   if (!x) return;
@@ -61,6 +62,10 @@ void LevelFrame::PassAtEnd(const AnimRef& a, float delay, std::function<bool()> 
 void LevelFrame::Take(const GoRef& x) {
   MenuFrame* bar = MenuFrame::Instance();
   if (x && bar) bar->AddGoods(x.get());
+}
+
+void LevelFrame::OnAlphaEnd(CommonAnimation* t, Handler h) {
+  if (t) t->alphaEndAction = CallBack::Bind(this, std::move(h));
 }
 
 void LevelFrame::AddItem(const std::string& goodsName) {

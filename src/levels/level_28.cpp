@@ -89,10 +89,6 @@ void Level_28::WandOnMirrorStep() {
   PlaySound(AudioSoundType::xiaopang_ya);
 }
 
-void Level_28::OnAlphaEnd(const engine::Ref<CommonAnimation>& t, Handler h) {
-  if (t) t->alphaEndAction = CallBack::Bind(this, std::move(h));
-}
-
 LevelFrame::GoRef Level_28::ObjectOf(const engine::Ref<CommonAnimation>& t) {
   return t ? GoRef(&t->gameObject()) : GoRef();
 }

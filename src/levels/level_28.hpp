@@ -44,6 +44,5 @@ class Level_28 : public LevelFrame {
 
  private:
   // end of the alpha tween of t -> h.
-  void OnAlphaEnd(const engine::Ref<CommonAnimation>& t, Handler h);
   static GoRef ObjectOf(const engine::Ref<CommonAnimation>& t);
 };

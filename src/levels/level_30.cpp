@@ -1,6 +1,5 @@
 #include "levels/level_30.hpp"
 
-#include "levelplay/menu_frame.hpp"
 
 void Level_30::Describe(engine::TypeBuilder<Level_30>& t) {
   t.Field("d_hlb", &Level_30::d_hlb)
@@ -30,12 +29,12 @@ void Level_30::Init() {
   FailAtEnd(hlbAnim);
   FailAtEnd(pmAnim);
   OnEnd(sltAnim, [this] { AddItem(kFullPot); });
-  OnEnd(jjAnim, [] { PutBack(kFullPot); });
+  OnEnd(jjAnim, [this] { PutBack(kFullPot); });
   OnEnd(xlAnim, [this] {
     isUse = true;
     PutBack(kPot);
   });
-  OnEvent(hsAnim, 1, [] { PutBack(kPot); });
+  OnEvent(hsAnim, 1, [this] { PutBack(kPot); });
   OnEnd(hsAnim, [this] {
     if (isUse) Play(xlsnAnim);
     else Play(hssnAnim);
@@ -84,10 +83,6 @@ void Level_30::UseGoods(const std::string& goodsName, engine::GameObject* zoneGo
   } else if (ItemIs(goodsName, d_hlb)) {
     Show(sw_hlb);
   }
-}
-
-void Level_30::PutBack(const std::string& goodsName) {
-  if (MenuFrame* bar = MenuFrame::Instance()) bar->ResetGoods(goodsName);
 }
 
 void Level_30::TakeNoodles() {

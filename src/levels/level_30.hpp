@@ -53,8 +53,6 @@ class Level_30 : public LevelFrame {
   void UseGoods(const std::string& goodsName, engine::GameObject* zoneGo) override;
 
  private:
-  // Puts item n back into the bar: a tool that was used comes back.
-  static void PutBack(const std::string& goodsName);
   // A tap on the noodles in the net: they all go into the bar, and Dad dreams of them no more.
   void TakeNoodles();
 };

@@ -1,6 +1,5 @@
 #include "levels/level_31.hpp"
 
-#include "levelplay/menu_frame.hpp"
 
 void Level_31::Describe(engine::TypeBuilder<Level_31>& t) {
   t.Field("d_pm", &Level_31::d_pm)
@@ -27,9 +26,7 @@ void Level_31::Init() {
   FailAtEnd(sheAnim);
   FailAtEnd(tssbAnim);
   // The eggs thrown anywhere but into the vinegar come back to the bar.
-  OnEnd(tsAnim, [] {
-    if (MenuFrame* bar = MenuFrame::Instance()) bar->ResetGoods(kEggs);
-  });
+  OnEnd(tsAnim, [this] { PutBack(kEggs); });
   TakeOnClick({d_pm});
   TakeOnClick({d_bz});
   OnClick(d_jd, &Level_31::OnClickJD);

@@ -30,8 +30,8 @@ void Level_36::Init() {
   OnEnd(ygAnim, [this] { isOn = true; });
   OnEnd(djAnim, [this] { Play(ygAnim); });
   OnEnd(pmAnim, &Level_36::OnPmAnimEnd);
-  if (maComAnim) maComAnim->alphaEndAction = CallBack::Bind(this, [this] { OverFrame(false, kOverDelay, false); });
-  if (xpComAnim) xpComAnim->alphaEndAction = CallBack::Bind(this, [this] { OverFrame(false, kOverDelay, false); });
+  OnAlphaEnd(maComAnim, [this] { OverFrame(false, kOverDelay, false); });
+  OnAlphaEnd(xpComAnim, [this] { OverFrame(false, kOverDelay, false); });
   TakeOnClick({d_dj, d_js});
   OnClick(d_pm, [this] {
     Play(pmAnim);

@@ -1,6 +1,5 @@
 #include "levels/level_38.hpp"
 
-#include "levelplay/menu_frame.hpp"
 
 void Level_38::Describe(engine::TypeBuilder<Level_38>& t) {
   t.Field("d_sty", &Level_38::d_sty)
@@ -62,7 +61,7 @@ void Level_38::UseGoods(const std::string& goodsName, engine::GameObject* zoneGo
   } else if (ItemIs(goodsName, d_kqs) && ZoneIs(zoneGo, kDryPotZone)) {
     if (auto* trigger = zoneGo->GetComponent<engine::BoxCollider2D>()) trigger->SetEnabled(false);
     Show(sw_shui);
-    if (MenuFrame* bar = MenuFrame::Instance()) bar->ResetGoods(goodsName);
+    PutBack(goodsName);
   } else if (ItemIs(goodsName, d_kqs)) {
     ++curNum;
     if (curNum > 2) Play(scsAnim);

@@ -34,7 +34,7 @@ void Level_42::Init() {
     Show(sw_bz);
     isGet = true;
   });
-  if (CommonAnimation* puff = Fade(sw_bz.get())) puff->alphaEndAction = CallBack::Method(this, &Level_42::AnimEndEvent);
+  OnAlphaEnd(Fade(sw_bz.get()), [this] { AnimEndEvent(); });
 }
 
 void Level_42::ClickZt() {
@@ -93,7 +93,7 @@ void Level_42::UseGoods(const std::string& goodsName, engine::GameObject* zoneGo
     Show(sw_hj);
     if (engine::GameObject* entry = Entry(ztList, 1, "ztList")) {
       entry->SetActive(true);
-      if (CommonAnimation* fade = Fade(entry)) fade->alphaEndAction = CallBack::Bind(this, [this] { Hide(sw_hj); });
+      OnAlphaEnd(Fade(entry), [this] { Hide(sw_hj); });
     }
     SetCurZq(Entry(zqList, curNum, "zqList"));
   } else if (goodsName == kFruitGoods && ZoneIs(zoneGo, kWaterZone)) {
@@ -103,7 +103,7 @@ void Level_42::UseGoods(const std::string& goodsName, engine::GameObject* zoneGo
     isGet = false;
     if (engine::GameObject* entry = Entry(ztList, 2, "ztList")) {
       entry->SetActive(true);
-      if (CommonAnimation* fade = Fade(entry)) fade->alphaEndAction = CallBack::Bind(this, [this] { PutBack(kFruitGoods); });
+      OnAlphaEnd(Fade(entry), [this] { PutBack(kFruitGoods); });
     }
     SetCurZq(Entry(zqList, curNum, "zqList"));
   }

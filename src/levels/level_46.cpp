@@ -1,6 +1,5 @@
 #include "levels/level_46.hpp"
 
-#include "levelplay/menu_frame.hpp"
 
 void Level_46::Describe(engine::TypeBuilder<Level_46>& t) {
   t.Field("d_yq", &Level_46::d_yq)
@@ -67,13 +66,13 @@ void Level_46::UseGoods(const std::string& goodsName, engine::GameObject* zoneGo
     Show(sw_guo);
   } else if (goodsName == kPotGoods && ZoneIs(zoneGo, "sw46_th")) {
     Show(sw_tsz);
-    if (MenuFrame* bar = MenuFrame::Instance()) bar->ResetGoods(kPotGoods);
+    PutBack(kPotGoods);
   } else if (goodsName == kPotGoods) {
     // Anywhere else the pot is simply gone.
   } else if (ItemIs(goodsName, d_sj)) {
     Step(sw_sj, yf3, [this] {
       Hide(sw_mei);
-      if (boomComAnim) boomComAnim->alphaEndAction = CallBack::Bind(this, [this] { AddItem(kNoodlesGoods); });
+      OnAlphaEnd(boomComAnim, [this] { AddItem(kNoodlesGoods); });
     });
   } else if (ItemIs(goodsName, d_sd)) {
     Step(sw_sd, yf2, [this] {

@@ -1,6 +1,5 @@
 #include "levels/level_48.hpp"
 
-#include "levelplay/menu_frame.hpp"
 
 void Level_48::Describe(engine::TypeBuilder<Level_48>& t) {
   t.Field("d_lq", &Level_48::d_lq)
@@ -35,7 +34,7 @@ void Level_48::UseGoods(const std::string& goodsName, engine::GameObject* zoneGo
     Show(sw_fm);
   } else if (ItemIs(goodsName, d_fm)) {
     Play(fmAnim);
-    if (MenuFrame* bar = MenuFrame::Instance()) bar->ResetGoods(goodsName);
+    PutBack(goodsName);
   } else if (ItemIs(goodsName, d_lq)) {
     Play(zxlqAnim);
   } else if (goodsName == kNoodlesGoods) {
