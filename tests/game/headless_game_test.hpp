@@ -14,6 +14,7 @@
 #include "engine/ui/pointer_event_data.hpp"
 #include "headless_game.hpp"
 #include "levelplay/ugui_event_listener.hpp"
+#include "screens/frame_manager.hpp"
 
 struct HeadlessGameTest : ::testing::Test {
   std::filesystem::path data =
@@ -50,5 +51,22 @@ struct HeadlessGameTest : ::testing::Test {
     eng.reset();
     engine::Templates::ClearCache();
     std::filesystem::remove_all(data);
+  }
+};
+
+// Level L opened as the level select opens it, before each test; Open() opens it afresh.
+template <class L>
+struct OpenLevelTest : HeadlessGameTest {
+  L* level = nullptr;
+
+  void SetUp() override {
+    HeadlessGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    Open();
+  }
+  void Open() {
+    level = FrameManager::Instance()->OpenFrame<L>(true);
+    ASSERT_NE(level, nullptr);
+    eng->Frame();
   }
 };

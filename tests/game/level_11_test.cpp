@@ -14,19 +14,7 @@
 
 namespace {
 
-struct Level_11Test : HeadlessGameTest {
-  Level_11* level = nullptr;
-
-  void Open() {
-    level = dynamic_cast<Level_11*>(FrameManager::Instance()->OpenFrame("Level_11", true));
-    ASSERT_NE(level, nullptr);
-    eng->Frame();
-  }
-  void SetUp() override {
-    HeadlessGameTest::SetUp();
-    if (HasFatalFailure()) return;
-    Open();
-  }
+struct Level_11Test : OpenLevelTest<Level_11> {
   static bool Active(const engine::Ref<MyAnimEvent>& a) { return a->gameObject().activeSelf(); }
 };
 

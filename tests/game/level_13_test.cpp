@@ -15,19 +15,7 @@
 
 namespace {
 
-struct Level_13Test : HeadlessGameTest {
-  Level_13* level = nullptr;
-
-  void Open() {
-    level = dynamic_cast<Level_13*>(FrameManager::Instance()->OpenFrame("Level_13", true));
-    ASSERT_NE(level, nullptr);
-    eng->Frame();
-  }
-  void SetUp() override {
-    HeadlessGameTest::SetUp();
-    if (HasFatalFailure()) return;
-    Open();
-  }
+struct Level_13Test : OpenLevelTest<Level_13> {
   static bool Active(const engine::Ref<MyAnimEvent>& a) { return a->gameObject().activeSelf(); }
 };
 

@@ -19,16 +19,7 @@
 
 namespace {
 
-struct Level_4Test : HeadlessGameTest {
-  Level_4* level = nullptr;
-
-  void SetUp() override {
-    HeadlessGameTest::SetUp();
-    if (HasFatalFailure()) return;
-    level = dynamic_cast<Level_4*>(FrameManager::Instance()->OpenFrame("Level_4", true));
-    ASSERT_NE(level, nullptr);
-    eng->Frame();
-  }
+struct Level_4Test : OpenLevelTest<Level_4> {
   engine::GameObject* Zone(const std::string& name) { return level->gameObject().Find(name); }
 };
 

@@ -19,16 +19,7 @@
 
 namespace {
 
-struct Level_7Test : HeadlessGameTest {
-  Level_7* level = nullptr;
-
-  void SetUp() override {
-    HeadlessGameTest::SetUp();
-    if (HasFatalFailure()) return;
-    level = dynamic_cast<Level_7*>(FrameManager::Instance()->OpenFrame("Level_7", true));
-    ASSERT_NE(level, nullptr);
-    eng->Frame();
-  }
+struct Level_7Test : OpenLevelTest<Level_7> {
   static void Tap(engine::GameObject* go) {
     engine::PointerEventData tap;
     UGUIEventListener::Get(go)->OnPointerClick(tap);

@@ -18,19 +18,7 @@
 
 namespace {
 
-struct Level_8Test : HeadlessGameTest {
-  Level_8* level = nullptr;
-
-  void SetUp() override {
-    HeadlessGameTest::SetUp();
-    if (HasFatalFailure()) return;
-    Open();
-  }
-  void Open() {
-    level = dynamic_cast<Level_8*>(FrameManager::Instance()->OpenFrame("Level_8", true));
-    ASSERT_NE(level, nullptr);
-    eng->Frame();
-  }
+struct Level_8Test : OpenLevelTest<Level_8> {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) eng->Frame();
   }
